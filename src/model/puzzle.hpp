@@ -1,0 +1,50 @@
+// The state of one game and the rules that act on it; knows nothing of windows or pixels.
+#pragma once
+
+#include "model/factor_selection.hpp"
+#include "model/levels.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace kintrel::model {
+
+// A coefficient row indexed by power; powers 0..2*degree are used, the rest stay 0.
+using coeff_row = std::array<std::int32_t, 32>;
+
+enum class factor { cyan, yellow };
+
+// Coefficients of the carry-less product of two masks read as polynomials, for bits 0..degree.
+coeff_row product_coeffs(std::uint32_t a, std::uint32_t b, std::int32_t degree);
+
+class puzzle {
+  public:
+    explicit puzzle(random_source source = system_random) : source_(std::move(source)) {}
+
+    // Draws two primes for current_level and starts afresh. Throws std::out_of_range
+    // ("invalid random_device value") before any field changes when the source fails.
+    void new_puzzle();
+    void reset_puzzle();
+    // Fixes the lowest wrong bit, cyan before yellow, against the drawn primes.
+    // False when both masks already equal them.
+    bool give_hint();
+    void toggle_bit(factor which, std::int32_t bit);
+    void update_total();
+    void tick_second();
+    void set_level(std::int32_t level);
+
+    std::int32_t degree = 8;
+    std::uint32_t cyan_bits = 0;
+    std::uint32_t yellow_bits = 0;
+    std::int32_t answer_cyan = 0;
+    std::int32_t answer_yellow = 0;
+    coeff_row target_coeffs{};
+    coeff_row total_coeffs{};
+    std::int32_t elapsed_seconds = 0;
+    bool solved = false;
+
+  private:
+    random_source source_;
+};
+
+} // namespace kintrel::model
