@@ -24,8 +24,7 @@ prime_pair draw_prime_pair(std::int32_t level, const random_source& source);
 
 // Maps generator outputs to an index of 0..largest with equal probability (rejection of the
 // top partial block). next() is called until an output is accepted.
-template <typename Generator>
-std::uint32_t uniform_index(Generator& next, std::uint32_t largest) {
+template <typename Generator> std::uint32_t uniform_index(Generator& next, std::uint32_t largest) {
     const std::uint32_t n = largest + 1;
     const std::uint32_t limit = 0xFFFFFFFFu / n;
     for (;;) {

@@ -1,0 +1,126 @@
+// Tests of the prime table and the prime draw: pools, uniform mapping, seeds and the failing
+// source.
+#include "model/factor_selection.hpp"
+#include "model/levels.hpp"
+#include "model/prime_table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+using namespace kintrel::model;
+
+namespace {
+
+random_source fixed_seed(std::uint32_t seed) {
+    return [seed]() -> std::optional<std::uint32_t> { return seed; };
+}
+
+struct level_pool {
+    std::int32_t level;
+    std::uint32_t largest_prime;
+    int degree;
+};
+
+const level_pool pools[] = {{0, 509, 8}, {1, 2039, 10}, {2, 7919, 12}, {7, 509, 8}, {-1, 509, 8}};
+
+} // namespace
+
+TEST(prime_table, holds_exactly_the_first_thousand_primes) {
+    std::vector<bool> composite(7920, false);
+    std::vector<std::uint32_t> sieve;
+    for (std::uint32_t i = 2; i < composite.size(); ++i) {
+        if (composite[i])
+            continue;
+        sieve.push_back(i);
+        for (std::uint32_t j = i * i; j < composite.size(); j += i)
+            composite[j] = true;
+    }
+    ASSERT_EQ(sieve.size(), 1000u);
+    EXPECT_TRUE(std::equal(sieve.begin(), sieve.end(), prime_table.begin()));
+    EXPECT_EQ(prime_table[0], 2u);
+    EXPECT_EQ(prime_table[96], 509u);
+    EXPECT_EQ(prime_table[308], 2039u);
+    EXPECT_EQ(prime_table[999], 7919u);
+}
+
+TEST(uniform_index, rejects_exactly_the_top_partial_block) {
+    struct row {
+        std::uint32_t largest;
+        std::uint32_t rejected;
+    };
+    for (const row r : {row{96, 35}, row{308, 166}, row{999, 296}}) {
+        const std::uint32_t n = r.largest + 1;
+        const std::uint32_t first_rejected =
+            static_cast<std::uint32_t>(0x100000000ull - r.rejected);
+        // The first rejected output is skipped and the next one decides.
+        std::vector<std::uint32_t> outputs{first_rejected, 0xFFFFFFFFu, first_rejected - 1};
+        std::size_t next = 0;
+        auto generator = [&] { return outputs.at(next++); };
+        EXPECT_EQ(uniform_index(generator, r.largest), (first_rejected - 1) % n) << n;
+        EXPECT_EQ(next, 3u) << n;
+    }
+}
+
+TEST(draw_prime_pair, draws_only_from_the_pool_of_the_level) {
+    for (const level_pool& pool : pools) {
+        for (std::uint32_t seed = 0; seed < 3000; ++seed) {
+            const prime_pair p = draw_prime_pair(pool.level, fixed_seed(seed));
+            for (std::uint32_t prime : {p.first, p.second}) {
+                ASSERT_LE(prime, pool.largest_prime) << "level " << pool.level;
+                ASSERT_LT(prime, 1u << (pool.degree + 1)) << "level " << pool.level;
+                ASSERT_TRUE(std::binary_search(prime_table.begin(), prime_table.end(), prime));
+            }
+        }
+    }
+}
+
+TEST(draw_prime_pair, both_ends_of_every_pool_can_be_drawn) {
+    for (const level_pool& pool : pools) {
+        bool smallest = false;
+        bool largest = false;
+        for (std::uint32_t seed = 0; seed < 200000 && !(smallest && largest); ++seed) {
+            const prime_pair p = draw_prime_pair(pool.level, fixed_seed(seed));
+            smallest = smallest || p.first == 2 || p.second == 2;
+            largest = largest || p.first == pool.largest_prime || p.second == pool.largest_prime;
+        }
+        EXPECT_TRUE(smallest) << "level " << pool.level;
+        EXPECT_TRUE(largest) << "level " << pool.level;
+    }
+}
+
+TEST(draw_prime_pair, the_same_seed_gives_the_same_pair_and_the_draws_are_independent) {
+    const prime_pair a = draw_prime_pair(2, fixed_seed(12345));
+    const prime_pair b = draw_prime_pair(2, fixed_seed(12345));
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_EQ(a.second, b.second);
+    // Independent draws: over many seeds the same prime comes twice now and then.
+    int doubles = 0;
+    for (std::uint32_t seed = 0; seed < 2000; ++seed) {
+        const prime_pair p = draw_prime_pair(0, fixed_seed(seed));
+        doubles += p.first == p.second;
+    }
+    EXPECT_GT(doubles, 0);
+}
+
+TEST(draw_prime_pair, a_failing_source_raises_the_random_device_error) {
+    const random_source failing = []() -> std::optional<std::uint32_t> { return std::nullopt; };
+    try {
+        draw_prime_pair(0, failing);
+        FAIL() << "no error raised";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "invalid random_device value");
+    }
+    EXPECT_THROW(draw_prime_pair(0, random_source{}), std::out_of_range);
+}
+
+TEST(system_random, yields_values) {
+    // Two successive values agreeing would happen once in 2^32 runs.
+    const auto a = system_random();
+    const auto b = system_random();
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(*a, *b);
+}
