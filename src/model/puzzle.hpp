@@ -1,5 +1,4 @@
 // The state of one game and the rules that act on it; knows nothing of windows or pixels.
-// rules (git use, build dirs, Wine, what comments may say).
 #pragma once
 
 #include "model/factor_selection.hpp"
