@@ -1,0 +1,25 @@
+// The cell-size rule and the button row, the two geometry formulas that read the client size.
+#include "view/board_geometry.hpp"
+
+#include <algorithm>
+
+namespace kintrel::view {
+
+int cell_size_rule(int client_width, int client_height, int degree, int origin_x, int origin_y) {
+    const int width_term = (client_width - 3 * origin_x) / (2 * degree);
+    const int height_term = (client_height - 3 * origin_y - 200) / (2 * degree);
+    return std::min(width_term, height_term);
+}
+
+button_row_layout layout_button_row(int client_width, int degree, int cell_size, int origin_y,
+                                    int reset_width, int new_width) {
+    button_row_layout row{};
+    const int step = client_width / 8;
+    row.top = origin_y + 2 * degree * cell_size + 200;
+    row.reset_x = step;
+    row.new_x = reset_width / 2 + 2 * step;
+    row.exit_x = new_width / 2 + row.new_x + step;
+    return row;
+}
+
+} // namespace kintrel::view

@@ -1,0 +1,43 @@
+// The paint pass of the game window: the whole client area drawn from the game state.
+#pragma once
+
+#include "gfx/draw_context.hpp"
+#include "model/puzzle.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace kintrel::view {
+
+namespace palette {
+inline constexpr gfx::color background = gfx::rgb(0, 0, 0);
+inline constexpr gfx::color grid = gfx::rgb(64, 111, 64);
+inline constexpr gfx::color yellow = gfx::rgb(255, 255, 0);
+inline constexpr gfx::color cyan = gfx::rgb(0, 255, 255);
+inline constexpr gfx::color column = gfx::rgb(128, 128, 128);
+inline constexpr gfx::color error_bar = gfx::rgb(224, 128, 128);
+inline constexpr gfx::color baseline = gfx::rgb(0, 128, 0);
+inline constexpr gfx::color banner = gfx::rgb(0, 96, 0);
+inline constexpr gfx::color square = gfx::rgb(255, 255, 255);
+inline constexpr gfx::color text = gfx::rgb(255, 255, 255);
+} // namespace palette
+
+inline constexpr int grid_pen_width = 2;
+inline constexpr int factor_pen_width = 5;
+inline constexpr int column_pen_width = 1;
+inline constexpr int error_pen_width = 5;
+inline constexpr int baseline_pen_width = 5;
+inline constexpr int congratulations_tenths = 150;
+inline constexpr int title_tenths = 200;
+inline constexpr const char* congratulations_text = "Congratulations ";
+inline constexpr const char* title_text = "Kintrel  v 1.0";
+
+// The whole number, however many digits it has.
+std::string solved_in_text(std::int32_t elapsed_seconds);
+
+// The whole paint pass: update_total, the cell-size rule (stored into cell_size), then every
+// drawing step in order.
+void paint_board(gfx::draw_context& dc, model::puzzle& game, int client_width, int client_height,
+                 int origin_x, int origin_y, int& cell_size);
+
+} // namespace kintrel::view
