@@ -7,12 +7,16 @@ kintrel_wine_env() { # BUILD_DIR: exports the prefix that lives inside this buil
     KINTREL_WINE_BUILD="$1"
 }
 
-kintrel_prepare_prefix() {
+kintrel_prepare_prefix() { # [unmanaged]: Wine draws frames itself (no window manager on Xvfb)
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         echo "wine-env: creating the Wine prefix $WINEPREFIX"
         mkdir -p "$WINEPREFIX"
-        wineboot -i </dev/null >/dev/null 2>&1
+        wineboot -i </dev/null >/dev/null 2>&1 || true
+        # The registry reaches the disk when the server ends; wait for that before going on.
+        wineserver -w </dev/null >/dev/null 2>&1 || true
+        [ -f "$WINEPREFIX/system.reg" ] || { echo "wine-env: wineboot failed" >&2; return 1; }
     fi
+    [ "${1:-}" = unmanaged ] || return 0
     # Wine draws the caption and frame itself and hands out the focus: no window manager needed.
     local reg="$KINTREL_WINE_BUILD/wine-settings.reg"
     printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n"Decorated"="Y"\n' >"$reg"
@@ -35,8 +39,8 @@ kintrel_start_display() { # starts Xvfb on the first free display number and exp
 
 kintrel_wine_start() { # BUILD_DIR
     kintrel_wine_env "$1"
-    kintrel_start_display
-    kintrel_prepare_prefix
+    kintrel_start_display || return 1
+    kintrel_prepare_prefix unmanaged || return 1
     wineserver -p </dev/null >/dev/null 2>&1
     if [ -f "$1/tools/wine/wine_keepalive.exe" ]; then
         wine "$1/tools/wine/wine_keepalive.exe" </dev/null >/dev/null 2>&1 &

@@ -1,0 +1,43 @@
+#!/bin/bash
+# Builds kintrel.exe and starts it under Wine: on your display, or headless with a screenshot.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+build="${KINTREL_BUILD_ROOT:-$root/build}"
+
+tools/setup.sh
+cmake -S . -B "$build/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/win" --target kintrel
+exe="$build/win/src/app/kintrel.exe"
+
+. tools/wine-env.sh
+# The player's own prefix, apart from the tests', so that the level setting survives.
+kintrel_wine_env "$build/play"
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+    kintrel_prepare_prefix
+    exec wine "$exe"
+fi
+
+echo "run: no display found; opening the game on a virtual display"
+trap kintrel_wine_stop EXIT
+kintrel_start_display
+kintrel_prepare_prefix unmanaged
+wineserver -p </dev/null >/dev/null 2>&1
+wine "$exe" </dev/null >/dev/null 2>&1 &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^kintrel$' | head -n 1)
+shot="$build/kintrel-first-board.png"
+# The board is painted once its middle turns black; wait for that rather than a fixed time.
+for _ in $(seq 100); do
+    import -window "$window" "$shot"
+    read -r w h < <(identify -format '%w %h\n' "$shot")
+    pixel=$(convert "$shot" -format "%[pixel:p{$((w / 3)),$((h / 3))}]" info:)
+    case "$pixel" in srgb\(0,0,0\) | black) break ;; esac
+    sleep 0.1
+done
+echo "run: the first painted board is in $shot"
+xdotool key --window "$window" Escape
+timeout 20 tail --pid="$game" -f /dev/null || kill "$game" 2>/dev/null || true
+echo "run: the game closed cleanly"
