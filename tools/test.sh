@@ -10,7 +10,7 @@ tools/setup.sh
 
 cmake -S . -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build/native"
-ctest --test-dir "$build/native" --output-on-failure -j2
+ctest --test-dir "$build/native" --output-on-failure -j2 -LE e2e
 
 cmake -S . -B "$build/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -21,3 +21,4 @@ trap kintrel_wine_stop EXIT
 kintrel_wine_start "$build/win"
 # One at a time: the GUI tests share one display, one focus and one registry.
 ctest --test-dir "$build/win" --output-on-failure
+KINTREL_WIN_BUILD="$build/win" ctest --test-dir "$build/native" --output-on-failure -L e2e

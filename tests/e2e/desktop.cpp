@@ -1,0 +1,286 @@
+// The end-to-end driver: processes, xdotool input, X pixels and cursor, probe and registry.
+#include "desktop.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace kintrel::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using clock = std::chrono::steady_clock;
+
+std::string env_or(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+std::string win_build() {
+    const std::string dir = env_or("KINTREL_WIN_BUILD", "");
+    if (dir.empty())
+        throw std::runtime_error(
+            "KINTREL_WIN_BUILD is not set; run the tests through tools/test.sh");
+    return dir;
+}
+
+pid_t spawn(const std::vector<std::string>& argv, const std::string& out_path) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open("/dev/null", O_WRONLY);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        setpgid(0, 0);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+std::string temp_path(const char* tag) {
+    return "/tmp/kintrel-e2e-" + std::to_string(getpid()) + "-" + tag;
+}
+
+Display* display() {
+    static Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy)
+        throw std::runtime_error("cannot open the X display");
+    return dpy;
+}
+
+std::string level_key(const std::string& app) {
+    return "HKCU\\Software\\Tallow Brightmesh\\" + app + "\\Configure";
+}
+
+} // namespace
+
+int run_command(const std::vector<std::string>& argv, std::string* output, int timeout_ms) {
+    const std::string out_path = temp_path("out");
+    const pid_t pid = spawn(argv, out_path);
+    int status = 0;
+    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (clock::now() > deadline) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            status = -1;
+            break;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    if (output) {
+        std::ifstream in(out_path);
+        std::stringstream text;
+        text << in.rdbuf();
+        *output = text.str();
+        std::erase(*output, '\r');
+    }
+    unlink(out_path.c_str());
+    return status < 0 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::optional<std::int64_t> stored_level(const std::string& app) {
+    std::string out;
+    if (run_command({"wine", "reg", "query", level_key(app), "/v", "Level"}, &out) != 0)
+        return std::nullopt;
+    std::istringstream lines(out);
+    std::string name, type, data;
+    while (lines >> name) {
+        if (name != "Level")
+            continue;
+        lines >> type >> data;
+        if (type != "REG_DWORD")
+            return std::nullopt;
+        return static_cast<std::int32_t>(std::stoul(data, nullptr, 16));
+    }
+    return std::nullopt;
+}
+
+void store_level(const std::string& type, const std::string& data, const std::string& app) {
+    run_command({"wine", "reg", "delete", "HKCU\\Software\\Tallow Brightmesh\\" + app, "/f"});
+    if (!type.empty())
+        run_command(
+            {"wine", "reg", "add", level_key(app), "/v", "Level", "/t", type, "/d", data, "/f"});
+}
+
+game_process::game_process() = default;
+
+game_process::~game_process() {
+    if (pid_ > 0 && running()) {
+        kill(-pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+void game_process::start(const std::string& exe_name) {
+    std::string exe = win_build() + "/src/app/kintrel.exe";
+    if (exe_name != "kintrel.exe") {
+        const std::string copy = "/tmp/kintrel-e2e-" + exe_name;
+        run_command({"cp", exe, copy});
+        exe = copy;
+    }
+    pid_ = spawn({"wine", exe}, "/dev/null");
+    window_ = find_window("kintrel", 30000);
+    if (!window_)
+        throw std::runtime_error("the game window did not appear");
+    // The board is painted once the top-right corner of the client area turns black.
+    const auto deadline = clock::now() + 15s;
+    for (;;) {
+        client_ = client();
+        if (client_.w > 0 && pixel(client_.w - 4, 4) == 0)
+            break;
+        if (clock::now() > deadline)
+            throw std::runtime_error("the board was never painted");
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+bool game_process::running() {
+    if (pid_ <= 0)
+        return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return false;
+    }
+    return true;
+}
+
+bool game_process::wait_exit(int timeout_ms) {
+    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (running()) {
+        if (clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+rect game_process::client() {
+    std::string out;
+    run_command({"wine", win_build() + "/tools/wine/win_probe.exe"}, &out);
+    std::istringstream in(out);
+    std::string word;
+    rect r;
+    if (in >> word && word == "client")
+        in >> r.x >> r.y >> r.w >> r.h;
+    client_ = r;
+    return r;
+}
+
+control_info game_process::control(int id) {
+    std::string out;
+    run_command({"wine", win_build() + "/tools/wine/win_probe.exe", std::to_string(id)}, &out);
+    std::istringstream in(out);
+    std::string line;
+    control_info info;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        int got = 0, visible = 0, checked = 0;
+        words >> kind;
+        if (kind == "client") {
+            words >> client_.x >> client_.y >> client_.w >> client_.h;
+        } else if (kind == "control" && words >> got && got == id &&
+                   words >> info.box.x >> info.box.y >> info.box.w >> info.box.h >> visible >>
+                       checked) {
+            info.visible = visible != 0;
+            info.checked = checked != 0;
+        }
+    }
+    return info;
+}
+
+void game_process::move(int x, int y) {
+    run_command({"xdotool", "mousemove", "--sync", std::to_string(client_.x + x),
+                 std::to_string(client_.y + y)});
+}
+
+void game_process::click(int x, int y, int button) {
+    move(x, y);
+    run_command({"xdotool", "click", std::to_string(button)});
+}
+
+void game_process::press(int x, int y) {
+    move(x, y);
+    run_command({"xdotool", "mousedown", "1"});
+}
+
+void game_process::release(int x, int y) {
+    move(x, y);
+    run_command({"xdotool", "mouseup", "1"});
+}
+
+void game_process::key(const std::string& keysym) {
+    run_command({"xdotool", "key", keysym});
+}
+
+void game_process::resize_client(int width, int height) {
+    std::string out;
+    run_command({"xdotool", "getwindowgeometry", "--shell", std::to_string(window_)}, &out);
+    int frame_w = 0, frame_h = 0;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("WIDTH=", 0) == 0)
+            frame_w = std::stoi(line.substr(6)) - client_.w;
+        if (line.rfind("HEIGHT=", 0) == 0)
+            frame_h = std::stoi(line.substr(7)) - client_.h;
+    }
+    run_command({"xdotool", "windowsize", "--sync", std::to_string(window_),
+                 std::to_string(std::max(1, width + frame_w)),
+                 std::to_string(std::max(1, height + frame_h))},
+                nullptr, 5000);
+    client();
+}
+
+std::uint32_t game_process::pixel(int x, int y) {
+    Display* dpy = display();
+    XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), client_.x + x, client_.y + y, 1, 1,
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return 0xFFFFFFFF;
+    const std::uint32_t value = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return value;
+}
+
+std::string game_process::cursor_name() {
+    XFixesCursorImage* cursor = XFixesGetCursorImage(display());
+    if (!cursor)
+        return {};
+    std::string name = cursor->name ? cursor->name : "";
+    XFree(cursor);
+    return name;
+}
+
+unsigned long game_process::find_window(const std::string& title, int timeout_ms) {
+    std::string out;
+    run_command({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, &out,
+                timeout_ms);
+    return std::strtoul(out.c_str(), nullptr, 10);
+}
+
+} // namespace kintrel::e2e

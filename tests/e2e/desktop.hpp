@@ -1,0 +1,80 @@
+// Drives the real game under Wine on the test display: start and stop it, click, type, read
+// pixels and the cursor from the X server, query the window probe and the registry.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kintrel::e2e {
+
+struct rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    int cx() const { return x + w / 2; }
+    int cy() const { return y + h / 2; }
+};
+
+struct control_info {
+    rect box; // client coordinates of the game window
+    bool visible = false;
+    bool checked = false;
+};
+
+// Runs a program with stdin from /dev/null and stdout into a string (through a file, never a
+// pipe: Wine's helpers would inherit a pipe and keep it open). Returns the exit status.
+int run_command(const std::vector<std::string>& argv, std::string* output = nullptr,
+                int timeout_ms = 30000);
+
+// The registry value HKCU\Software\Tallow Brightmesh\<app>\Configure\Level, if present.
+std::optional<std::int64_t> stored_level(const std::string& app = "kintrel");
+// Writes the value with the given reg.exe type (REG_DWORD, REG_SZ, REG_BINARY, REG_QWORD), or
+// deletes the whole application key when type is empty.
+void store_level(const std::string& type, const std::string& data,
+                 const std::string& app = "kintrel");
+
+class game_process {
+  public:
+    game_process();
+    ~game_process(); // kills the game if a test left it running
+    game_process(const game_process&) = delete;
+    game_process& operator=(const game_process&) = delete;
+
+    // Starts kintrel.exe (or a copy under another name) and waits for its first painted board.
+    void start(const std::string& exe_name = "kintrel.exe");
+    bool running();
+    // Waits for the process to end; false on timeout.
+    bool wait_exit(int timeout_ms = 15000);
+
+    // Client area on the screen and the controls, as the probe reports them now.
+    rect client();
+    control_info control(int id);
+
+    void click(int client_x, int client_y, int button = 1);
+    void press(int client_x, int client_y);   // button down only
+    void release(int client_x, int client_y); // button up only
+    void move(int client_x, int client_y);
+    void key(const std::string& keysym); // xdotool key syntax: "n", "shift+h", "ctrl+h", "Escape"
+    void resize_client(int width, int height);
+
+    // 0x00RRGGBB of the pixel at a client point, read from the X server.
+    std::uint32_t pixel(int client_x, int client_y);
+    // The X cursor's name (for example "hand2"), or "" when it has none.
+    std::string cursor_name();
+    // X window id of a visible top-level window with exactly this title, or 0.
+    unsigned long find_window(const std::string& title, int timeout_ms = 5000);
+
+    unsigned long window() const { return window_; }
+
+  private:
+    int pid_ = -1;
+    unsigned long window_ = 0;
+    rect client_;
+};
+
+// RGB of a COLORREF-style colour (0x00BBGGRR) as the X server reports pixels (0x00RRGGBB).
+constexpr std::uint32_t x_rgb(std::uint32_t colorref) {
+    return ((colorref & 0xFF) << 16) | (colorref & 0xFF00) | ((colorref >> 16) & 0xFF);
+}
+
+} // namespace kintrel::e2e
