@@ -1,0 +1,47 @@
+// Runs the game's paint pass into a memory canvas sized so that the cell-size rule picks the wanted
+// cell.
+#include "board_shot.hpp"
+
+#include "gdi_context.hpp"
+#include "view/board_painter.hpp"
+
+#include <stdexcept>
+
+namespace kintrel::art {
+
+namespace {
+
+view::board_geometry geometry_for(int degree, int cell_size) {
+    view::board_geometry g;
+    g.degree = degree;
+    g.cell_size = cell_size;
+    return g;
+}
+
+// The cell-size rule takes 3 origins off the width, and 3 origins and the button band off the
+// height.
+int client_width(const view::board_geometry& g) {
+    return 3 * g.origin_x + 2 * g.degree * g.cell_size;
+}
+int client_height(const view::board_geometry& g) {
+    return 3 * g.origin_y + 200 + 2 * g.degree * g.cell_size;
+}
+
+} // namespace
+
+board_shot::board_shot(model::puzzle& game, int cell_size)
+    : geometry_(geometry_for(game.degree, cell_size)),
+      canvas_(client_width(geometry_), client_height(geometry_)) {
+    {
+        gdi_context gdi(canvas_.dc());
+        text_filter without_title(gdi, {view::title_text});
+        int painted_cell = 0;
+        view::paint_board(without_title, game, canvas_.width(), canvas_.height(),
+                          geometry_.origin_x, geometry_.origin_y, painted_cell);
+        if (painted_cell != cell_size)
+            throw std::runtime_error("the board was painted at another cell size");
+    }
+    canvas_.flush();
+}
+
+} // namespace kintrel::art

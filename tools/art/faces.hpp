@@ -1,0 +1,13 @@
+// The "?" button faces: a shaded disc with a white question mark, on black corners.
+#pragma once
+
+#include "canvas.hpp"
+
+namespace kintrel::art {
+
+inline constexpr int face_size = 50;
+
+// main is the disc's colour where the light falls straight on it.
+void draw_help_face(canvas& target, rgb_pixel main);
+
+} // namespace kintrel::art

@@ -1,0 +1,19 @@
+// The application icon: the top corner of the board, in every size and colour depth the shell asks
+// for.
+#pragma once
+
+#include "canvas.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace kintrel::art {
+
+// Renders the icon image for target's size (square).
+void draw_icon_image(canvas& target);
+
+// 16, 24, 32 and 48 pixels at 16 and 256 colours, 128 in true colour, and 256 as the given PNG.
+void write_icon_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& png256);
+
+} // namespace kintrel::art

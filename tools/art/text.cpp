@@ -1,0 +1,60 @@
+// Text output of the artwork generators: one font made and released per call.
+#include "text.hpp"
+
+namespace kintrel::art {
+
+namespace {
+
+// Selects a font into a DC for one scope and deletes it afterwards.
+class scoped_font {
+  public:
+    scoped_font(HDC dc, const font_spec& spec) : dc_(dc) {
+        font_ = CreateFontW(-spec.pixel_height, 0, 0, 0, spec.weight, FALSE, FALSE, FALSE,
+                            DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
+                            ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Tahoma");
+        if (font_ != nullptr)
+            previous_ = SelectObject(dc_, font_);
+    }
+    ~scoped_font() {
+        if (font_ != nullptr) {
+            SelectObject(dc_, previous_);
+            DeleteObject(font_);
+        }
+    }
+    scoped_font(const scoped_font&) = delete;
+    scoped_font& operator=(const scoped_font&) = delete;
+
+  private:
+    HDC dc_;
+    HFONT font_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};
+
+} // namespace
+
+int draw_text_box(canvas& target, const font_spec& font, rgb_pixel colour, std::wstring_view text,
+                  RECT box, text_align align) {
+    HDC dc = target.dc();
+    const scoped_font selected(dc, font);
+    const int old_mode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF old_colour = SetTextColor(dc, RGB(colour.r, colour.g, colour.b));
+    UINT format = DT_NOPREFIX;
+    switch (align) {
+    case text_align::left_wrapped:
+        format |= DT_LEFT | DT_WORDBREAK;
+        break;
+    case text_align::centre_wrapped:
+        format |= DT_CENTER | DT_WORDBREAK;
+        break;
+    case text_align::centre_single:
+        format |= DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+        break;
+    }
+    const int height = DrawTextW(dc, text.data(), static_cast<int>(text.size()), &box, format);
+    SetTextColor(dc, old_colour);
+    SetBkMode(dc, old_mode);
+    target.flush();
+    return height;
+}
+
+} // namespace kintrel::art

@@ -1,0 +1,40 @@
+#!/bin/bash
+# Regenerates the artwork in src/res: builds the generator, runs it under a private Wine prefix,
+# has ImageMagick compress the 256-pixel icon image into PNG, and copies the results into place.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+build="${KINTREL_ART_BUILD:-$root/build/art}"
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target make_art
+
+. tools/wine-env.sh
+kintrel_wine_env "$build"
+# Memory DCs and fonts need no display; keep the generator off any X server that happens to be set.
+unset DISPLAY
+trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
+kintrel_prepare_prefix
+
+work="$build/art-out"
+rm -rf "$work"
+mkdir -p "$work"
+generator="$build/tools/art/make_art.exe"
+
+run_generator() { # ARGS...: Wine's helpers must not inherit a pipe of ours
+    if ! wine "$generator" "$@" </dev/null >"$work/generator.log" 2>&1; then
+        cat "$work/generator.log" >&2
+        exit 1
+    fi
+}
+
+run_generator draw "Z:$work"
+convert "$work/icon-256.bmp" -strip -define png:compression-level=9 -define png:exclude-chunks=date,time \
+    "PNG32:$work/icon-256.png"
+run_generator icon "Z:$work" "Z:$work/icon-256.png"
+
+for file in help_face_green.bmp help_face_red.bmp help_face_blue.bmp help_picture.bmp kintrel.ico; do
+    cp "$work/$file" "src/res/$file"
+done
+ls -l src/res/*.bmp src/res/*.ico
