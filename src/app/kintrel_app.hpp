@@ -1,0 +1,29 @@
+// The application object: common controls, the level setting, the game window's modal run.
+#pragma once
+
+#include "framework/win_app.hpp"
+
+namespace kintrel::app {
+
+inline constexpr wchar_t company_key[] = L"Tallow Brightmesh";
+inline constexpr wchar_t settings_section[] = L"Configure";
+inline constexpr wchar_t level_entry[] = L"Level";
+
+class CkintrelApp : public framework::CWinApp {
+  public:
+    CkintrelApp();
+
+    // Reads the level, runs the game window modally; FALSE: no message loop follows.
+    BOOL InitInstance() override;
+    // Writes the level, whichever way the window was left.
+    int ExitInstance() override;
+    // The letters H, R and N, in either case, become game commands for the main window.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // F1 shows the help picture; there is no help file.
+    void OnHelp() override;
+
+  private:
+    bool help_open_ = false;
+};
+
+} // namespace kintrel::app

@@ -1,0 +1,78 @@
+// The main game window: board, level buttons, push buttons, clock and the "?" button.
+#pragma once
+
+#include "framework/bitmap_button.hpp"
+#include "framework/dialog.hpp"
+#include "model/puzzle.hpp"
+#include "ui/level_select_backgnd.hpp"
+#include "view/board_geometry.hpp"
+
+#include <array>
+#include <memory>
+
+namespace kintrel::ui {
+
+inline constexpr UINT WM_GAME_KEY = WM_USER + 100;
+inline constexpr UINT_PTR game_timer_id = 1;
+inline constexpr UINT game_timer_period_ms = 1000;
+// A start that cannot draw a puzzle tries this often before it gives up.
+inline constexpr int start_draw_attempts = 3;
+
+class CkintrelDlg : public framework::CDialogEx {
+  public:
+    // parent null: the owner is the application's main window, or none when it is this one.
+    explicit CkintrelDlg(framework::CWnd* parent = nullptr,
+                         model::random_source source = model::system_random);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(framework::CDataExchange* exchange) override;
+    // The cell-size rule, then the push buttons on the row under the board.
+    void layout_board();
+
+    view::board_geometry geometry() const { return {origin_x, origin_y, cell_size, game.degree}; }
+
+    static const framework::message_map* class_message_map();
+    const framework::message_map* GetMessageMap() const override { return class_message_map(); }
+
+    HICON app_icon = nullptr;
+    int origin_x = 50;
+    int origin_y = 30;
+    int cell_size = 40;
+    RECT reset_rect{};
+    RECT new_rect{};
+    RECT exit_rect{};
+    model::puzzle game;
+    HWND reset_button = nullptr;
+    HWND new_button = nullptr;
+    HWND exit_button = nullptr;
+    std::unique_ptr<framework::CBitmapButton> help_button;
+    // Controls 1005, 1006, 1007 and 1008, in this order.
+    std::array<level_select_backgnd, 4> level_backgnds;
+
+  protected:
+    // Tells the player that no puzzle could be drawn; the window then closes.
+    virtual void report_start_failure();
+
+  private:
+    LRESULT OnSysCommand(WPARAM wparam, LPARAM lparam);
+    void OnPaint();
+    LRESULT OnQueryDragIcon(WPARAM wparam, LPARAM lparam);
+    LRESULT OnLButtonDown(WPARAM wparam, LPARAM lparam);
+    LRESULT OnLButtonUp(WPARAM wparam, LPARAM lparam);
+    LRESULT OnMouseMove(WPARAM wparam, LPARAM lparam);
+    LRESULT on_game_key(WPARAM wparam, LPARAM lparam);
+    void on_reset();
+    void on_new();
+    LRESULT OnSize(WPARAM wparam, LPARAM lparam);
+    void on_help_button();
+    void on_easy() { on_level(0); }
+    void on_medium() { on_level(1); }
+    void on_hard() { on_level(2); }
+    LRESULT OnTimer(WPARAM wparam, LPARAM lparam);
+
+    void on_level(int level);
+    bool draw_first_puzzle();
+    void add_about_item();
+};
+
+} // namespace kintrel::ui
