@@ -1,0 +1,224 @@
+// The bench report: runs the Win32 benchmarks under Wine over repeated processes and prints each
+// figure as median [min, max], with every ratio taken within one process run or one start pair.
+// Usage: kintrel_bench <win-build-dir> [process-runs]   (needs DISPLAY and a warm WINEPREFIX)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+pid_t spawn(const std::vector<std::string>& argv, const std::string& out_path) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(open("/dev/null", O_RDONLY), 0);
+        dup2(open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open("/dev/null", O_WRONLY), 2);
+        setpgid(0, 0);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+struct stats {
+    std::vector<double> values;
+    void add(double v) { values.push_back(v); }
+    double median() const {
+        std::vector<double> v = values;
+        std::sort(v.begin(), v.end());
+        return v.empty()      ? 0
+               : v.size() % 2 ? v[v.size() / 2]
+                              : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    }
+    double min() const {
+        return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+    }
+    double max() const {
+        return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+    }
+};
+
+void print(const char* name, const stats& s, const char* unit) {
+    std::printf("  %-34s %10.3f %-4s [%.3f .. %.3f]\n", name, s.median(), unit, s.min(), s.max());
+}
+
+std::map<std::string, double> paint_run(const std::string& build, int width, int height) {
+    const std::string out = "/tmp/kintrel-bench-paint.txt";
+    const pid_t pid = spawn({"wine", build + "/tools/bench/paint_bench.exe", std::to_string(width),
+                             std::to_string(height), "200"},
+                            out);
+    waitpid(pid, nullptr, 0);
+    std::ifstream in(out);
+    std::map<std::string, double> figures;
+    std::string name;
+    double value = 0;
+    while (in >> name >> value)
+        figures[name] = value;
+    return figures;
+}
+
+// A viewable top-level window with this title, or 0.
+Window find_window(Display* dpy, const char* title) {
+    Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (!XQueryTree(dpy, root, &root, &parent, &children, &count))
+        return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(dpy, children[i], &name) && name) {
+            if (std::string(name) == title && XGetWindowAttributes(dpy, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found = children[i];
+            XFree(name);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool black_inside(Display* dpy, Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, w, &a) || a.width < 40 || a.height < 80)
+        return false;
+    XImage* image = XGetImage(dpy, w, a.width - 20, 60, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const bool black = (XGetPixel(image, 0, 0) & 0xFFFFFF) == 0;
+    XDestroyImage(image);
+    return black;
+}
+
+long peak_kib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+struct start_figures {
+    double ms = 0;
+    long peak = 0;
+};
+
+// Start of the exe to its first painted client area, seen from the X server.
+start_figures time_start(Display* dpy, const std::string& exe, const char* title) {
+    const auto t0 = clock_type::now();
+    const pid_t pid = spawn({"wine", exe}, "/dev/null");
+    start_figures result;
+    for (;;) {
+        const Window w = find_window(dpy, title);
+        if (w && black_inside(dpy, w))
+            break;
+        if (clock_type::now() - t0 > 30s)
+            break;
+        std::this_thread::sleep_for(1ms);
+    }
+    result.ms = std::chrono::duration<double, std::milli>(clock_type::now() - t0).count();
+    std::this_thread::sleep_for(200ms); // let the process settle before reading its peak
+    result.peak = peak_kib(pid);
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    while (find_window(dpy, title))
+        std::this_thread::sleep_for(10ms);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kintrel_bench <win-build-dir> [process-runs]\n");
+        return 2;
+    }
+    const std::string build = argv[1];
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::fprintf(stderr, "kintrel_bench: no X display\n");
+        return 1;
+    }
+
+    std::printf("Kintrel bench: %d process runs per figure, median [min .. max]\n", runs);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{800, 900}}) {
+        stats paint, fill, ratio, arrows, erase, press, hover_ratio, peak;
+        for (int i = 0; i < runs; ++i) {
+            auto f = paint_run(build, w, h);
+            if (f.empty() || f["fill"] <= 0 || f["paint"] <= 0)
+                continue;
+            paint.add(f["paint"]);
+            fill.add(f["fill"]);
+            ratio.add(f["paint"] / f["fill"]);
+            arrows.add(f["arrows"]);
+            erase.add(f["erase"]);
+            press.add(f["press"]);
+            hover_ratio.add(std::max(f["arrows"], f["erase"]) / f["paint"]);
+            peak.add(f["peak_kib"] / 1024.0);
+        }
+        std::printf("\nDegree 12, client %dx%d, 200 events per run:\n", w, h);
+        print("full synchronous repaint", paint, "ms");
+        print("black fill of the same area", fill, "ms");
+        print("repaint / black fill", ratio, "x");
+        print("hover over a blob (arrow pass)", arrows, "ms");
+        print("hover off the blobs (erase pass)", erase, "ms");
+        print("slower hover pass / repaint", hover_ratio, "x");
+        print("press to painted board", press, "ms");
+        print("peak working set (bench process)", peak, "MiB");
+    }
+
+    stats game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio;
+    const std::string game = build + "/src/app/kintrel.exe";
+    const std::string floor = build + "/tools/bench/floor_window.exe";
+    time_start(dpy, floor, "kintrel-floor"); // warm the caches of both
+    time_start(dpy, game, "kintrel");
+    for (int i = 0; i < runs; ++i) {
+        const start_figures g = time_start(dpy, game, "kintrel");
+        const start_figures f = time_start(dpy, floor, "kintrel-floor");
+        game_ms.add(g.ms);
+        floor_ms.add(f.ms);
+        start_ratio.add(g.ms / f.ms);
+        game_peak.add(g.peak / 1024.0);
+        floor_peak.add(f.peak / 1024.0);
+        peak_ratio.add(static_cast<double>(g.peak) / static_cast<double>(std::max(1L, f.peak)));
+    }
+    std::printf("\nStart to first painted board, warm Wine, interleaved with the floor window:\n");
+    print("kintrel.exe", game_ms, "ms");
+    print("minimal window painting black", floor_ms, "ms");
+    print("kintrel / floor", start_ratio, "x");
+    print("peak resident set, kintrel.exe", game_peak, "MiB");
+    print("peak resident set, floor window", floor_peak, "MiB");
+    print("kintrel / floor", peak_ratio, "x");
+
+    struct stat info {};
+    if (stat(game.c_str(), &info) == 0)
+        std::printf("\nkintrel.exe size (stripped): %lld bytes (%.2f MB)\n",
+                    static_cast<long long>(info.st_size), info.st_size / 1e6);
+    XCloseDisplay(dpy);
+    return 0;
+}
