@@ -203,10 +203,17 @@ void expect_items(const dialog_template& d, const std::vector<expected_item>& ex
     }
 }
 
-// Our own one-line wording: present, on one line, naming the company.
+// Our own wording: present and on one line.
 void expect_notice_line(const std::wstring& text) {
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find_first_of(L"\r\n"), std::wstring::npos) << "notice spans lines";
+}
+
+// The copyright sign must come through the script's code page as the real sign.
+void expect_copyright_line(const std::wstring& text) {
+    expect_notice_line(text);
+    EXPECT_NE(text.find(L"\u00A9 "), std::wstring::npos);
+    EXPECT_NE(text.find(L"Tallow Brightmesh"), std::wstring::npos);
 }
 
 TEST(DialogTemplates, GameWindowIsASizableCaptionWithoutWindowMenu) {
@@ -235,7 +242,7 @@ TEST(DialogTemplates, GameWindowControlsInTabOrder) {
                 {IDC_RESET, L"button", BS_PUSHBUTTON, false, true, L"Reset", 117, 459, 50, 14},
                 {IDC_NOTICE, L"static", SS_LEFT, true, false, nullptr, 7, 465, 81, 8},
             });
-    expect_notice_line(d->items.back().text);
+    expect_copyright_line(d->items.back().text);
 }
 
 TEST(DialogTemplates, HelpDialogIsAFixedModalFrameWithCloseBox) {
@@ -255,7 +262,7 @@ TEST(DialogTemplates, HelpDialogIsAFixedModalFrameWithCloseBox) {
                 {IDC_STATIC, L"static", SS_LEFT, false, false, nullptr, 245, 361, 74, 8},
                 {IDC_STATIC, L"static", SS_LEFT, false, false, nullptr, 17, 361, 121, 8},
             });
-    expect_notice_line(d->items[2].text);
+    expect_copyright_line(d->items[2].text);
     expect_notice_line(d->items[3].text);
 }
 
@@ -535,7 +542,7 @@ TEST(Version, FixedInfoAndStrings) {
         EXPECT_EQ(it->second, value);
     }
     ASSERT_TRUE(strings.count(L"LegalCopyright"));
-    expect_notice_line(strings.at(L"LegalCopyright"));
+    expect_copyright_line(strings.at(L"LegalCopyright"));
 }
 
 TEST(Manifest, AsInvokerDpiAwareAndClassicControls) {

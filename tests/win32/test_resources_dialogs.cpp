@@ -1,0 +1,207 @@
+// Real windows made from the game's dialog templates: styles, tab and radio order, control pixels,
+// and that every text and the help picture fit where the templates put them.
+#include "res/resource.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+INT_PTR CALLBACK plain_dialog(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+// A modeless window from one template, destroyed with the fixture.
+class dialog_window {
+  public:
+    explicit dialog_window(int template_id)
+        : hwnd_(CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id),
+                                   nullptr, plain_dialog, 0)) {}
+    ~dialog_window() {
+        if (hwnd_ != nullptr)
+            DestroyWindow(hwnd_);
+    }
+    dialog_window(const dialog_window&) = delete;
+    dialog_window& operator=(const dialog_window&) = delete;
+
+    HWND get() const { return hwnd_; }
+    HWND item(int id) const { return GetDlgItem(hwnd_, id); }
+
+    // A control's rectangle in the dialog's client pixels.
+    RECT item_rect(HWND control) const {
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    RECT client() const {
+        RECT r{};
+        GetClientRect(hwnd_, &r);
+        return r;
+    }
+    // Dialog units to pixels with this dialog's own font. Positions and sizes are converted
+    // apart, as the platform does when it makes the controls, so right is a width here.
+    RECT dialog_units(int x, int y, int cx, int cy) const {
+        RECT r{x, y, cx, cy};
+        MapDialogRect(hwnd_, &r);
+        return r;
+    }
+
+  private:
+    HWND hwnd_;
+};
+
+std::wstring text_of(HWND control) {
+    wchar_t buffer[256] = {};
+    const int length = GetWindowTextW(control, buffer, 256);
+    return {buffer, static_cast<std::size_t>(length > 0 ? length : 0)};
+}
+
+// Width of a static control's text in the font the control draws with.
+int text_width(HWND control) {
+    const std::wstring text = text_of(control);
+    HDC dc = GetDC(control);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
+
+int width(const RECT& r) {
+    return r.right - r.left;
+}
+int height(const RECT& r) {
+    return r.bottom - r.top;
+}
+
+std::vector<int> walk(HWND dialog, HWND start, HWND (*step)(HWND, HWND, BOOL)) {
+    std::vector<int> ids;
+    HWND at = start;
+    for (int guard = 0; guard < 16; ++guard) {
+        ids.push_back(GetDlgCtrlID(at));
+        at = step(dialog, at, FALSE);
+        if (at == start || at == nullptr)
+            break;
+    }
+    return ids;
+}
+
+class GameWindowTemplate : public ::testing::Test {
+  protected:
+    dialog_window dialog{IDD_KINTREL_DIALOG};
+};
+
+TEST_F(GameWindowTemplate, WindowStylesAndCaption) {
+    ASSERT_NE(dialog.get(), nullptr) << "cannot create a window: is DISPLAY set?";
+    const LONG_PTR style = GetWindowLongPtrW(dialog.get(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_FALSE(style & WS_SYSMENU) << "the caption must carry no close box";
+    EXPECT_FALSE(style & WS_CHILD);
+    EXPECT_TRUE(GetWindowLongPtrW(dialog.get(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    EXPECT_EQ(text_of(dialog.get()), L"kintrel");
+    EXPECT_EQ(LOWORD(SendMessageW(dialog.get(), DM_GETDEFID, 0, 0)), IDOK);
+}
+
+TEST_F(GameWindowTemplate, TabStopsAndRadioGroup) {
+    ASSERT_NE(dialog.get(), nullptr);
+    HWND easy = dialog.item(IDC_EASY);
+    ASSERT_NE(easy, nullptr);
+    EXPECT_EQ(walk(dialog.get(), easy, GetNextDlgTabItem),
+              (std::vector<int>{IDC_EASY, IDOK, IDC_NEW, IDC_RESET}));
+    // The group runs up to the notice text; the push buttons inside it are skipped by the
+    // radio handling, not by the walk.
+    EXPECT_EQ(walk(dialog.get(), easy, GetNextDlgGroupItem),
+              (std::vector<int>{IDC_EASY, IDC_MEDIUM, IDC_HARD, IDOK, IDC_NEW, IDC_RESET}));
+}
+
+TEST_F(GameWindowTemplate, ControlsSitWhereTheirDialogUnitsSay) {
+    ASSERT_NE(dialog.get(), nullptr);
+    struct row {
+        int id;
+        int x, y, cx, cy;
+    };
+    for (const row& r :
+         {row{IDC_EASY, 7, 32, 31, 10}, row{IDC_MEDIUM, 7, 44, 40, 10},
+          row{IDC_HARD, 7, 56, 31, 10}, row{IDOK, 253, 459, 50, 14}, row{IDC_NEW, 185, 459, 50, 14},
+          row{IDC_RESET, 117, 459, 50, 14}, row{IDC_NOTICE, 7, 465, 81, 8}}) {
+        SCOPED_TRACE("control " + std::to_string(r.id));
+        HWND control = dialog.item(r.id);
+        ASSERT_NE(control, nullptr);
+        const RECT got = dialog.item_rect(control);
+        const RECT want = dialog.dialog_units(r.x, r.y, r.cx, r.cy);
+        EXPECT_EQ(std::vector<LONG>({got.left, got.top, width(got), height(got)}),
+                  std::vector<LONG>({want.left, want.top, want.right, want.bottom}));
+        EXPECT_TRUE(IsWindowVisible(control));
+    }
+}
+
+TEST_F(GameWindowTemplate, ClientAreaFitsTheBoardAndTheTextsFitTheirControls) {
+    ASSERT_NE(dialog.get(), nullptr);
+    const RECT client = dialog.client();
+    // The board needs 150 pixels of margins across and 290 down before its first cell.
+    EXPECT_GT(width(client), 150 + 16 * 20);
+    EXPECT_GT(height(client), 290 + 16 * 20);
+    for (const int id : {IDC_EASY, IDC_MEDIUM, IDC_HARD}) {
+        HWND radio = dialog.item(id);
+        // The radio circle takes roughly one line height before the text starts.
+        EXPECT_LE(text_width(radio) + height(dialog.item_rect(radio)),
+                  width(dialog.item_rect(radio)))
+            << text_of(radio);
+    }
+    HWND notice = dialog.item(IDC_NOTICE);
+    EXPECT_LE(text_width(notice), width(dialog.item_rect(notice))) << "notice would wrap";
+}
+
+class HelpDialogTemplate : public ::testing::Test {
+  protected:
+    dialog_window dialog{IDD_HELP_DIALOG};
+};
+
+TEST_F(HelpDialogTemplate, FixedFrameWithCloseBox) {
+    ASSERT_NE(dialog.get(), nullptr) << "cannot create a window: is DISPLAY set?";
+    const LONG_PTR style = GetWindowLongPtrW(dialog.get(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_EQ(text_of(dialog.get()), L"Kintrel");
+    EXPECT_EQ(LOWORD(SendMessageW(dialog.get(), DM_GETDEFID, 0, 0)), IDOK);
+}
+
+TEST_F(HelpDialogTemplate, PictureShowsAtItsOwnSizeClearOfTheButtonAndTexts) {
+    ASSERT_NE(dialog.get(), nullptr);
+    HWND picture = dialog.item(IDC_HELP_PICTURE);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    const RECT shown = dialog.item_rect(picture);
+    EXPECT_EQ(width(shown), 530);
+    EXPECT_EQ(height(shown), 520);
+
+    const RECT client = dialog.client();
+    EXPECT_LE(shown.right, client.right);
+    HWND ok = dialog.item(IDOK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_LE(shown.bottom, dialog.item_rect(ok).top);
+
+    // The two lines of our own under the picture: each fits its control and clears the picture.
+    int texts = 0;
+    for (HWND child = GetWindow(dialog.get(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(child) != IDC_STATIC)
+            continue;
+        ++texts;
+        const RECT r = dialog.item_rect(child);
+        EXPECT_LE(text_width(child), width(r)) << "would wrap: " << texts;
+        EXPECT_GE(r.top, shown.bottom);
+        EXPECT_LE(r.bottom, client.bottom);
+    }
+    EXPECT_EQ(texts, 2);
+}
+
+} // namespace
