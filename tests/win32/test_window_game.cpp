@@ -1,0 +1,403 @@
+// The real game window from its template, created modeless and driven with messages.
+#include "framework/gdi_tracking.hpp"
+#include "framework/win_app.hpp"
+#include "input/key_table.hpp"
+#include "model/levels.hpp"
+#include "res/resource.h"
+#include "test_framework_support.hpp"
+#include "ui/kintrel_dlg.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using kintrel::model::current_level;
+using kintrel::testing::client_pixel;
+using kintrel::testing::pump_messages;
+using kintrel::ui::CkintrelDlg;
+using kintrel::ui::WM_GAME_KEY;
+
+// A random source that gives fresh seeds and can be made to fail.
+struct test_random {
+    std::uint32_t next = 12345;
+    bool failing = false;
+};
+
+class start_failure_dlg : public CkintrelDlg {
+  public:
+    using CkintrelDlg::CkintrelDlg;
+    int reports = 0;
+
+  protected:
+    void report_start_failure() override { ++reports; }
+};
+
+class WindowGame : public ::testing::Test {
+  protected:
+    void SetUp() override { current_level = 0; }
+    void TearDown() override {
+        if (dialog && dialog->m_hWnd)
+            dialog->DestroyWindow();
+        pump_messages();
+        app.m_pMainWnd = nullptr;
+    }
+
+    void open(int level) {
+        current_level = level;
+        dialog =
+            std::make_unique<start_failure_dlg>(nullptr, [this]() -> std::optional<std::uint32_t> {
+                if (random.failing)
+                    return std::nullopt;
+                return random.next++;
+            });
+        app.m_pMainWnd = dialog.get();
+        ASSERT_TRUE(dialog->CreateModeless());
+        pump_messages();
+    }
+
+    void set_client_size(int width, int height) {
+        RECT frame{0, 0, width, height};
+        ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(hwnd(), GWL_STYLE)),
+                             FALSE, static_cast<DWORD>(::GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
+        ::SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                       SWP_NOMOVE | SWP_NOZORDER);
+        pump_messages();
+        RECT client{};
+        ::GetClientRect(hwnd(), &client);
+        ASSERT_EQ(client.right, width);
+        ASSERT_EQ(client.bottom, height);
+    }
+
+    HWND hwnd() const { return dialog->m_hWnd; }
+    RECT child_rect(int id) const {
+        RECT rect{};
+        ::GetWindowRect(dialog->GetDlgItem(id), &rect);
+        ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+    bool checked(int id) const {
+        return ::SendMessageW(dialog->GetDlgItem(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    // A paint recomputes cell_size; a sentinel shows whether one happened.
+    void arm_paint_probe() { dialog->cell_size = -9999; }
+    bool painted() const { return dialog->cell_size != -9999; }
+    void solve() {
+        dialog->game.cyan_bits = static_cast<std::uint32_t>(dialog->game.answer_cyan);
+        dialog->game.yellow_bits = static_cast<std::uint32_t>(dialog->game.answer_yellow);
+        dialog->redraw_now();
+        ASSERT_TRUE(dialog->game.solved);
+    }
+
+    kintrel::framework::CWinApp app{L"window tests"};
+    test_random random;
+    std::unique_ptr<start_failure_dlg> dialog;
+};
+
+TEST_F(WindowGame, StartChecksTheLevelSetsTheDegreeAndDrawsTheFirstPuzzle) {
+    struct row {
+        int level;
+        int degree;
+        int checked_id; // 0: none
+    };
+    for (const row r : {row{0, 8, IDC_EASY}, row{1, 10, IDC_MEDIUM}, row{2, 12, IDC_HARD},
+                        row{7, 8, 0}, row{-1, 8, 0}}) {
+        open(r.level);
+        EXPECT_EQ(dialog->game.degree, r.degree);
+        for (int id : {IDC_EASY, IDC_MEDIUM, IDC_HARD})
+            EXPECT_EQ(checked(id), id == r.checked_id) << "level " << r.level;
+        EXPECT_GT(dialog->game.answer_cyan, 1);
+        EXPECT_GT(dialog->game.answer_yellow, 1);
+        EXPECT_LT(dialog->game.answer_cyan, 1 << (r.degree + 1));
+        EXPECT_EQ(dialog->game.cyan_bits, 0u);
+        EXPECT_EQ(dialog->game.elapsed_seconds, 0);
+        EXPECT_FALSE(dialog->game.solved) << "the first paint has run";
+        EXPECT_EQ(dialog->origin_x, 50);
+        EXPECT_EQ(dialog->origin_y, 30);
+        EXPECT_EQ(current_level, r.level) << "start does not correct the level";
+        dialog->DestroyWindow();
+    }
+}
+
+TEST_F(WindowGame, AFailingRandomSourceAtStartClosesTheWindowAfterTellingThePlayer) {
+    random.failing = true;
+    open(0);
+    EXPECT_EQ(dialog->reports, 1);
+    EXPECT_TRUE(dialog->end_requested());
+    EXPECT_EQ(dialog->result(), IDABORT);
+}
+
+TEST_F(WindowGame, TheFullRepaintUpdatesTotalsAndSolvedBeforeItReturns) {
+    open(0);
+    solve();
+    dialog->game.toggle_bit(kintrel::model::factor::cyan, 0);
+    dialog->redraw_now();
+    EXPECT_FALSE(dialog->game.solved);
+}
+
+TEST_F(WindowGame, CommandsRunTheirOperationAndRepaint) {
+    open(0);
+    struct row {
+        UINT id;
+        int level_after;
+        int degree_after;
+        bool new_target;
+    };
+    const row rows[] = {
+        {IDC_RESET, 0, 8, false}, {IDC_NEW, 0, 8, true},   {IDC_MEDIUM, 1, 10, true},
+        {IDC_HARD, 2, 12, true},  {IDC_HARD, 2, 12, true}, {IDC_EASY, 0, 8, true},
+    };
+    for (const row& r : rows) {
+        dialog->game.cyan_bits = 5;
+        dialog->game.elapsed_seconds = 17;
+        const std::int32_t answer_before = dialog->game.answer_cyan;
+        const std::uint32_t seed_before = random.next;
+        arm_paint_probe();
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(r.id, BN_CLICKED), 0);
+        EXPECT_TRUE(painted()) << "command " << r.id;
+        EXPECT_EQ(dialog->game.cyan_bits, 0u);
+        EXPECT_EQ(dialog->game.elapsed_seconds, 0);
+        EXPECT_EQ(current_level, r.level_after);
+        EXPECT_EQ(dialog->game.degree, r.degree_after);
+        EXPECT_EQ(random.next != seed_before, r.new_target) << "command " << r.id;
+        if (!r.new_target) {
+            EXPECT_EQ(dialog->game.answer_cyan, answer_before);
+        }
+    }
+}
+
+TEST_F(WindowGame, ADrawFailureAtNewOrALevelKeepsThePuzzleAndTheLevel) {
+    open(1);
+    const auto before = dialog->game.target_coeffs;
+    const auto answer = dialog->game.answer_cyan;
+    random.failing = true;
+    for (UINT id : {UINT{IDC_NEW}, UINT{IDC_HARD}}) {
+        ::SendMessageW(dialog->GetDlgItem(static_cast<int>(id)), BM_CLICK, 0, 0);
+        EXPECT_EQ(dialog->game.target_coeffs, before);
+        EXPECT_EQ(dialog->game.answer_cyan, answer);
+        EXPECT_EQ(current_level, 1);
+        EXPECT_EQ(dialog->game.degree, 10);
+        EXPECT_TRUE(checked(IDC_MEDIUM));
+        EXPECT_FALSE(checked(IDC_HARD));
+    }
+}
+
+TEST_F(WindowGame, TheClockCountsTimerOneWhileUnsolvedOnlyAndRepaintsNothing) {
+    open(0);
+    arm_paint_probe();
+    dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
+    dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
+    dialog->SendMessage(WM_TIMER, 2, 0);
+    EXPECT_EQ(dialog->game.elapsed_seconds, 2);
+    EXPECT_FALSE(painted());
+    solve();
+    const int at_solve = dialog->game.elapsed_seconds;
+    arm_paint_probe();
+    dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
+    EXPECT_EQ(dialog->game.elapsed_seconds, at_solve);
+    EXPECT_FALSE(painted());
+}
+
+TEST_F(WindowGame, ButtonRowSitsUnderTheBoardForAnEightHundredByNineHundredClient) {
+    open(0);
+    set_client_size(800, 900);
+    RECT template_button{0, 0, 50, 14};
+    ::MapDialogRect(hwnd(), &template_button);
+    const int w = template_button.right;
+    const int h = template_button.bottom;
+    EXPECT_EQ(dialog->cell_size, 38);
+    struct row {
+        int id;
+        int x;
+    };
+    for (const row r :
+         {row{IDC_RESET, 100}, row{IDC_NEW, w / 2 + 200}, row{IDOK, w / 2 + (w / 2 + 200) + 100}}) {
+        const RECT rect = child_rect(r.id);
+        EXPECT_EQ(rect.left, r.x) << "button " << r.id;
+        EXPECT_EQ(rect.top, 838);
+        EXPECT_EQ(rect.right - rect.left, w);
+        EXPECT_EQ(rect.bottom - rect.top, h);
+    }
+    // A level change leaves the row where the last layout put it.
+    dialog->SendMessage(WM_COMMAND, IDC_HARD, 0);
+    EXPECT_EQ(child_rect(IDC_RESET).top, 838);
+    // The "?" button never moves.
+    const RECT help = child_rect(IDC_HELP_BUTTON);
+    EXPECT_EQ(help.left, 80);
+    EXPECT_EQ(help.top, 10);
+    EXPECT_EQ(help.right, 130);
+    EXPECT_EQ(help.bottom, 60);
+}
+
+TEST_F(WindowGame, TheNoticeIsHiddenByTheFirstSizeChangeOnly) {
+    open(0);
+    HWND notice = dialog->GetDlgItem(IDC_NOTICE);
+    EXPECT_TRUE(::IsWindowVisible(notice));
+    ::SetWindowPos(hwnd(), nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    pump_messages();
+    EXPECT_TRUE(::IsWindowVisible(notice)) << "moving is not a size change";
+    set_client_size(700, 800);
+    EXPECT_FALSE(::IsWindowVisible(notice));
+    EXPECT_EQ(kintrel::framework::CWnd::FromHandlePermanent(notice), &dialog->level_backgnds[3]);
+}
+
+TEST_F(WindowGame, ExitReadsTheLevelBackAndEscapeLeavesIt) {
+    struct row {
+        int level;
+        UINT command;
+        int level_after;
+    };
+    for (const row r :
+         {row{1, IDOK, 1}, row{7, IDOK, -1}, row{7, IDCANCEL, 7}, row{2, IDCANCEL, 2}}) {
+        open(r.level);
+        dialog->SendMessage(WM_COMMAND, r.command, 0);
+        EXPECT_TRUE(dialog->end_requested());
+        EXPECT_EQ(dialog->result(), static_cast<INT_PTR>(r.command));
+        EXPECT_EQ(current_level, r.level_after) << "start " << r.level << " cmd " << r.command;
+        dialog->DestroyWindow();
+    }
+}
+
+TEST_F(WindowGame, GameKeyMessagesGiveTheirResultsAndRepaints) {
+    open(0);
+    struct row {
+        WPARAM wparam;
+        LPARAM lparam;
+        LRESULT result;
+        bool repaint;
+    };
+    const row unknown[] = {
+        {0, kintrel::input::GAME_KEY_NEW, 0, true}, {2, 4, 0, true}, {2, 0, 0, true}};
+    for (const row& r : unknown) {
+        const auto before = dialog->game.target_coeffs;
+        dialog->game.cyan_bits = 1;
+        arm_paint_probe();
+        EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, r.wparam, r.lparam), r.result);
+        EXPECT_EQ(painted(), r.repaint);
+        EXPECT_EQ(dialog->game.target_coeffs, before);
+        EXPECT_EQ(dialog->game.cyan_bits, 1u);
+    }
+
+    // Hints: one bit per message, a repaint only when one changed, and 1 every time.
+    dialog->game.cyan_bits = 0;
+    dialog->game.yellow_bits = 0;
+    const int wrong_bits = __builtin_popcount(dialog->game.answer_cyan) +
+                           __builtin_popcount(dialog->game.answer_yellow);
+    for (int i = 0; i < wrong_bits; ++i) {
+        arm_paint_probe();
+        EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_HINT), 1);
+        EXPECT_TRUE(painted());
+    }
+    EXPECT_TRUE(dialog->game.solved);
+    arm_paint_probe();
+    EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_HINT), 1);
+    EXPECT_FALSE(painted()) << "a hint that changed nothing repaints nothing";
+
+    dialog->game.elapsed_seconds = 9;
+    EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_RESET), 1);
+    EXPECT_EQ(dialog->game.cyan_bits | dialog->game.yellow_bits, 0u);
+    EXPECT_EQ(dialog->game.elapsed_seconds, 0);
+
+    const std::uint32_t seed = random.next;
+    EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_NEW), 1);
+    EXPECT_NE(random.next, seed);
+    EXPECT_EQ(current_level, 0);
+}
+
+TEST_F(WindowGame, APressOnABlobFlipsExactlyThatBitAndTheReleaseFreesTheMouse) {
+    open(0);
+    set_client_size(800, 900);
+    const kintrel::view::board_geometry g = dialog->geometry();
+    struct row {
+        kintrel::view::blob_row row;
+        int t;
+        bool yellow;
+    };
+    for (const row r : {row{kintrel::view::blob_row::upper_left_yellow, 5, true},
+                        row{kintrel::view::blob_row::lower_right_yellow, 0, true},
+                        row{kintrel::view::blob_row::upper_right_cyan, 8, false},
+                        row{kintrel::view::blob_row::lower_left_cyan, 3, false}}) {
+        const auto blob = g.blob(r.row, r.t);
+        const std::uint32_t cyan = dialog->game.cyan_bits;
+        const std::uint32_t yellow = dialog->game.yellow_bits;
+        dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(blob.x + 4, blob.y + 4));
+        EXPECT_EQ(::GetCapture(), hwnd());
+        dialog->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(blob.x + 4, blob.y + 4));
+        EXPECT_EQ(::GetCapture(), nullptr);
+        const std::uint32_t bit = 1u << (8 - r.t);
+        EXPECT_EQ(dialog->game.yellow_bits, r.yellow ? yellow ^ bit : yellow);
+        EXPECT_EQ(dialog->game.cyan_bits, r.yellow ? cyan : cyan ^ bit);
+    }
+    // A press away from every blob changes nothing but still repaints.
+    const std::uint32_t cyan = dialog->game.cyan_bits;
+    arm_paint_probe();
+    dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400, 300));
+    dialog->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(400, 300));
+    EXPECT_TRUE(painted());
+    EXPECT_EQ(dialog->game.cyan_bits, cyan);
+}
+
+TEST_F(WindowGame, HoverDrawsArrowsWhileUnsolvedAndNothingOnceSolved) {
+    open(0);
+    set_client_size(800, 900);
+    constexpr COLORREF arrow = RGB(128, 255, 128);
+    const kintrel::view::board_geometry g = dialog->geometry();
+    // Arrows appear under the columns of the other factor's set bits.
+    dialog->game.cyan_bits = 1; // bit 0: the arrow column of yellow bit b is power b
+    dialog->redraw_now();
+    const auto blob = g.blob(kintrel::view::blob_row::upper_left_yellow, 5); // bit 3
+    const int column_x = g.column_x(2 * 8 - 3);
+    const int arrow_y = g.arrow_top() + 15;
+    EXPECT_NE(client_pixel(hwnd(), column_x, arrow_y), arrow);
+    dialog->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(blob.x + 1, blob.y + 1));
+    EXPECT_EQ(client_pixel(hwnd(), column_x, arrow_y), arrow);
+
+    solve();
+    const COLORREF before = client_pixel(hwnd(), column_x, arrow_y);
+    dialog->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(blob.x + 1, blob.y + 1));
+    EXPECT_EQ(client_pixel(hwnd(), column_x, arrow_y), before);
+}
+
+TEST_F(WindowGame, LevelControlsShowLightYellowTextOnBlackWithOneBrushEach) {
+    open(0);
+    set_client_size(800, 900);
+    for (int id : {IDC_EASY, IDC_MEDIUM, IDC_HARD}) {
+        HWND control = dialog->GetDlgItem(id);
+        ::RedrawWindow(control, nullptr, nullptr, kintrel::framework::full_redraw_flags);
+        RECT rect{};
+        ::GetClientRect(control, &rect);
+        int text_pixels = 0;
+        int black_pixels = 0;
+        HDC dc = ::GetDC(control);
+        for (int y = 0; y < rect.bottom; ++y)
+            for (int x = rect.right / 2; x < rect.right; ++x) {
+                const COLORREF p = ::GetPixel(dc, x, y);
+                text_pixels += p == RGB(255, 255, 100);
+                black_pixels += p == RGB(0, 0, 0);
+            }
+        ::ReleaseDC(control, dc);
+        EXPECT_GT(text_pixels, 0) << "control " << id;
+        EXPECT_GT(black_pixels, text_pixels) << "control " << id;
+    }
+    HWND easy = dialog->GetDlgItem(IDC_EASY);
+    const int start = kintrel::framework::gdi_live_count();
+    for (int i = 0; i < 1000; ++i)
+        ::RedrawWindow(easy, nullptr, nullptr, kintrel::framework::full_redraw_flags);
+    EXPECT_EQ(kintrel::framework::gdi_live_count(), start);
+    EXPECT_TRUE(dialog->level_backgnds[0].backgnd_brush);
+}
+
+TEST_F(WindowGame, TheHelpButtonShowsTheGreenFace) {
+    open(0);
+    HWND help = dialog->GetDlgItem(IDC_HELP_BUTTON);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(static_cast<DWORD>(::GetWindowLongPtrW(help, GWL_STYLE)),
+              static_cast<DWORD>(WS_CHILD | WS_VISIBLE | BS_OWNERDRAW));
+    ::RedrawWindow(help, nullptr, nullptr, kintrel::framework::full_redraw_flags);
+    const COLORREF centre_ring = client_pixel(help, 25, 8);
+    EXPECT_GT(GetGValue(centre_ring), GetRValue(centre_ring));
+    EXPECT_GT(GetGValue(centre_ring), GetBValue(centre_ring));
+}
+
+} // namespace
