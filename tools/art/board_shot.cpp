@@ -2,7 +2,8 @@
 // cell.
 #include "board_shot.hpp"
 
-#include "gdi_context.hpp"
+#include "framework/dc.hpp"
+#include "text_filter.hpp"
 #include "view/board_painter.hpp"
 
 #include <stdexcept>
@@ -32,15 +33,19 @@ int client_height(const view::board_geometry& g) {
 board_shot::board_shot(model::puzzle& game, int cell_size)
     : geometry_(geometry_for(game.degree, cell_size)),
       canvas_(client_width(geometry_), client_height(geometry_)) {
-    {
-        gdi_context gdi(canvas_.dc());
-        text_filter without_title(gdi, {view::title_text});
-        int painted_cell = 0;
-        view::paint_board(without_title, game, canvas_.width(), canvas_.height(),
-                          geometry_.origin_x, geometry_.origin_y, painted_cell);
-        if (painted_cell != cell_size)
-            throw std::runtime_error("the board was painted at another cell size");
-    }
+    // The game's own memory DC, so the excerpt is drawn exactly as the game window draws.
+    framework::CMemoryDC memory(canvas_.width(), canvas_.height());
+    if (!memory)
+        throw std::runtime_error("cannot make a memory DC for the board");
+    text_filter without_title(memory, {view::title_text});
+    int painted_cell = 0;
+    view::paint_board(without_title, game, canvas_.width(), canvas_.height(), geometry_.origin_x,
+                      geometry_.origin_y, painted_cell);
+    if (painted_cell != cell_size)
+        throw std::runtime_error("the board was painted at another cell size");
+    GdiFlush();
+    BitBlt(canvas_.dc(), 0, 0, canvas_.width(), canvas_.height(), memory.GetSafeHdc(), 0, 0,
+           SRCCOPY);
     canvas_.flush();
 }
 
