@@ -1,6 +1,6 @@
 #!/bin/bash
 # Regenerates the artwork in src/res: builds the generator, runs it under a private Wine prefix,
-# has ImageMagick compress the 256-pixel icon image into PNG, and copies the results into place.
+# has ImageMagick compress the true-colour icon images into PNG, and copies the results into place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -30,9 +30,11 @@ run_generator() { # ARGS...: Wine's helpers must not inherit a pipe of ours
 }
 
 run_generator draw "Z:$work"
-convert "$work/icon-256.bmp" -strip -define png:compression-level=9 -define png:exclude-chunks=date,time \
-    "PNG32:$work/icon-256.png"
-run_generator icon "Z:$work" "Z:$work/icon-256.png"
+for size in 128 256; do
+    convert "$work/icon-$size.bmp" -strip -define png:compression-level=9 \
+        -define png:exclude-chunks=date,time "PNG32:$work/icon-$size.png"
+done
+run_generator icon "Z:$work" "Z:$work/icon-128.png" "Z:$work/icon-256.png"
 
 for file in help_face_green.bmp help_face_red.bmp help_face_blue.bmp help_picture.bmp kintrel.ico; do
     cp "$work/$file" "src/res/$file"

@@ -434,8 +434,8 @@ TEST(Icon, GroupHoldsEverySizeAndDepth) {
         ASSERT_TRUE(image);
         EXPECT_EQ(image.size, e.bytes);
         static constexpr std::uint8_t png[4] = {0x89, 'P', 'N', 'G'};
-        if (size == 256) {
-            // Compressed, so the largest image costs kilobytes rather than 256 of them.
+        if (size >= 128) {
+            // Compressed, so the true-colour images cost kilobytes rather than a quarter megabyte.
             EXPECT_EQ(std::memcmp(image.data, png, 4), 0);
             EXPECT_LT(image.size, 32u * 1024);
         } else {

@@ -185,10 +185,12 @@ void draw_icon_image(canvas& target) {
     draw_large(target);
 }
 
-void write_icon_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& png256) {
+void write_icon_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& png128,
+                     const std::vector<std::uint8_t>& png256) {
     static constexpr std::uint8_t png_signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (png256.size() < 8 || !std::equal(png_signature, png_signature + 8, png256.begin()))
-        throw std::runtime_error("the 256-pixel image is not a PNG stream");
+    for (const auto* png : {&png128, &png256})
+        if (png->size() < 8 || !std::equal(png_signature, png_signature + 8, png->begin()))
+            throw std::runtime_error("a true-colour icon image is not a PNG stream");
 
     std::vector<icon_image> images;
     for (const int bits : {4, 8}) {
@@ -198,11 +200,7 @@ void write_icon_file(const std::filesystem::path& file, const std::vector<std::u
             images.push_back(dib_image(c, bits));
         }
     }
-    {
-        canvas c(128, 128);
-        draw_icon_image(c);
-        images.push_back(dib_image(c, 32));
-    }
+    images.push_back({128, 32, png128});
     images.push_back({256, 32, png256});
 
     std::vector<std::uint8_t> out;

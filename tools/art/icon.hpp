@@ -13,7 +13,9 @@ namespace kintrel::art {
 // Renders the icon image for target's size (square).
 void draw_icon_image(canvas& target);
 
-// 16, 24, 32 and 48 pixels at 16 and 256 colours, 128 in true colour, and 256 as the given PNG.
-void write_icon_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& png256);
+// 16, 24, 32 and 48 pixels at 16 and 256 colours, then 128 and 256 in true colour as the given
+// PNG streams: compressed, the two largest images cost kilobytes instead of a quarter megabyte.
+void write_icon_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& png128,
+                     const std::vector<std::uint8_t>& png256);
 
 } // namespace kintrel::art

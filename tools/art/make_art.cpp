@@ -1,5 +1,5 @@
-// Entry of the artwork generator: "draw DIR" renders every picture, "icon DIR PNG" assembles the
-// icon.
+// Entry of the artwork generator: "draw DIR" renders every picture, "icon DIR PNG128 PNG256"
+// assembles the icon.
 #include "faces.hpp"
 #include "help_picture.hpp"
 #include "icon.hpp"
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -29,10 +30,12 @@ void draw_all(const std::filesystem::path& dir) {
     draw_help_picture(help);
     help.save_bmp24(dir / "help_picture.bmp");
 
-    // The largest icon image goes out as a bitmap for ImageMagick to compress into PNG.
-    canvas large(256, 256);
-    draw_icon_image(large);
-    large.save_bmp24(dir / "icon-256.bmp");
+    // The true-colour icon images go out as bitmaps for ImageMagick to compress into PNG.
+    for (const int size : {128, 256}) {
+        canvas large(size, size);
+        draw_icon_image(large);
+        large.save_bmp24(dir / ("icon-" + std::to_string(size) + ".bmp"));
+    }
 }
 
 } // namespace
@@ -44,11 +47,12 @@ int main(int argc, char** argv) {
             draw_all(argv[2]);
             return 0;
         }
-        if (mode == "icon" && argc == 4) {
-            write_icon_file(std::filesystem::path(argv[2]) / "kintrel.ico", read_file(argv[3]));
+        if (mode == "icon" && argc == 5) {
+            write_icon_file(std::filesystem::path(argv[2]) / "kintrel.ico", read_file(argv[3]),
+                            read_file(argv[4]));
             return 0;
         }
-        std::fprintf(stderr, "usage: make_art draw DIR | make_art icon DIR PNG256\n");
+        std::fprintf(stderr, "usage: make_art draw DIR | make_art icon DIR PNG128 PNG256\n");
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_art: %s\n", e.what());
