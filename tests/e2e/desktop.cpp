@@ -238,21 +238,8 @@ void game_process::key(const std::string& keysym) {
 }
 
 void game_process::resize_client(int width, int height) {
-    std::string out;
-    run_command({"xdotool", "getwindowgeometry", "--shell", std::to_string(window_)}, &out);
-    int frame_w = 0, frame_h = 0;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("WIDTH=", 0) == 0)
-            frame_w = std::stoi(line.substr(6)) - client_.w;
-        if (line.rfind("HEIGHT=", 0) == 0)
-            frame_h = std::stoi(line.substr(7)) - client_.h;
-    }
-    run_command({"xdotool", "windowsize", "--sync", std::to_string(window_),
-                 std::to_string(std::max(1, width + frame_w)),
-                 std::to_string(std::max(1, height + frame_h))},
-                nullptr, 5000);
+    run_command({"wine", win_build() + "/tools/wine/win_probe.exe", "resize", std::to_string(width),
+                 std::to_string(height)});
     client();
 }
 
@@ -277,10 +264,41 @@ std::string game_process::cursor_name() {
 }
 
 unsigned long game_process::find_window(const std::string& title, int timeout_ms) {
-    std::string out;
-    run_command({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, &out,
-                timeout_ms);
-    return std::strtoul(out.c_str(), nullptr, 10);
+    // Titles are compared exactly: the help window "Kintrel" and the game "kintrel" differ in case.
+    Display* dpy = display();
+    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        Window found = 0;
+        if (XQueryTree(dpy, root, &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count && !found; ++i) {
+                char* name = nullptr;
+                XWindowAttributes attributes;
+                if (XFetchName(dpy, children[i], &name) && name) {
+                    if (title == name && XGetWindowAttributes(dpy, children[i], &attributes) &&
+                        attributes.map_state == IsViewable)
+                        found = children[i];
+                    XFree(name);
+                }
+            }
+            if (children)
+                XFree(children);
+        }
+        if (found || clock::now() > deadline)
+            return found;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+bool game_process::window_gone(const std::string& title, int timeout_ms) {
+    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (find_window(title, 0)) {
+        if (clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
 }
 
 } // namespace kintrel::e2e

@@ -63,6 +63,8 @@ class game_process {
     std::string cursor_name();
     // X window id of a visible top-level window with exactly this title, or 0.
     unsigned long find_window(const std::string& title, int timeout_ms = 5000);
+    // True once no visible window has this title any more.
+    bool window_gone(const std::string& title, int timeout_ms = 3000);
 
     unsigned long window() const { return window_; }
 

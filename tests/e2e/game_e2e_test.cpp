@@ -93,8 +93,8 @@ TEST_F(game_e2e, first_run_starts_at_easy_and_the_level_is_written_at_exit) {
     ASSERT_GT(g.cell_size, 0);
     EXPECT_TRUE(game.control(id_easy).checked);
     EXPECT_FALSE(game.control(id_medium).checked);
-    EXPECT_EQ(game.pixel(g.top_corner().x, g.top_corner().y + 1), grid);
-    EXPECT_EQ(game.pixel(g.left_corner().x + 1, g.left_corner().y), grid);
+    EXPECT_EQ(game.pixel(g.top_corner().x - 4, g.top_corner().y + 4), grid);
+    EXPECT_EQ(game.pixel(g.left_corner().x + 4, g.left_corner().y - 4), grid);
     for (auto [row, colour] : {std::pair{view::blob_row::upper_left_yellow, yellow},
                                {view::blob_row::lower_right_yellow, yellow},
                                {view::blob_row::upper_right_cyan, cyan},
@@ -195,7 +195,7 @@ TEST_F(game_e2e, level_buttons_redraw_the_board_and_the_choice_survives_a_restar
     game.click(hard.box.x + 5, hard.box.cy());
     EXPECT_TRUE(game.control(id_hard).checked);
     const view::board_geometry g12 = geometry(12);
-    EXPECT_EQ(game.pixel(g12.top_corner().x, g12.top_corner().y + 1), grid);
+    EXPECT_EQ(game.pixel(g12.top_corner().x - 4, g12.top_corner().y + 4), grid);
     const view::rect b = g12.blob(view::blob_row::upper_right_cyan, 12);
     EXPECT_EQ(game.pixel(b.x + 4, b.y + 4), cyan);
     game.key("Escape");
@@ -217,7 +217,7 @@ TEST_F(game_e2e, an_unknown_stored_level_plays_easy_with_no_button_checked) {
     for (int id : {id_easy, id_medium, id_hard})
         EXPECT_FALSE(game.control(id).checked) << id;
     const view::board_geometry g = geometry(8);
-    EXPECT_EQ(game.pixel(g.top_corner().x, g.top_corner().y + 1), grid);
+    EXPECT_EQ(game.pixel(g.top_corner().x - 4, g.top_corner().y + 4), grid);
     game.key("Escape");
     ASSERT_TRUE(game.wait_exit());
     EXPECT_EQ(stored_level(), 7);
@@ -253,17 +253,16 @@ TEST_F(game_e2e, the_help_picture_opens_from_the_button_and_f1_and_keys_reach_th
     game.click(105, 35);
     ASSERT_NE(game.find_window("Kintrel"), 0u);
     game.key("h");
-    EXPECT_EQ(lit_lines(g), 1) << "the game behind the help picture takes the letter keys";
     game.key("Escape");
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(game.find_window("Kintrel", 500), 0u);
+    EXPECT_TRUE(game.window_gone("Kintrel"));
+    // The picture covers the board, so the hint typed into it shows once it is closed.
+    EXPECT_EQ(lit_lines(g), 1) << "the game behind the help picture takes the letter keys";
 
     game.click(game.client().w - 3, 3);
     game.key("F1");
     ASSERT_NE(game.find_window("Kintrel"), 0u);
     game.key("Return");
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(game.find_window("Kintrel", 500), 0u);
+    EXPECT_TRUE(game.window_gone("Kintrel"));
     EXPECT_TRUE(game.running());
 }
 
@@ -297,7 +296,7 @@ TEST_F(game_e2e, the_help_button_is_green_and_blue_while_held) {
     game.release(300, 5); // released off the button: no click
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(dominant(game.pixel(92, 35)), 'g');
-    EXPECT_EQ(game.find_window("Kintrel", 300), 0u);
+    EXPECT_EQ(game.find_window("Kintrel", 300), 0u) << "a release off the button is no click";
 }
 
 TEST_F(game_e2e, resizing_lays_out_the_buttons_hides_the_notice_and_leaves_the_help_button) {
@@ -322,7 +321,7 @@ TEST_F(game_e2e, resizing_lays_out_the_buttons_hides_the_notice_and_leaves_the_h
     EXPECT_EQ(help.box.w, 50);
     const view::board_geometry g = geometry(8);
     EXPECT_EQ(g.cell_size, 38);
-    EXPECT_EQ(game.pixel(354, 31), grid);
+    EXPECT_EQ(game.pixel(354 - 4, 30 + 4), grid);
 
     game.resize_client(200, 150); // too small for the board: it must survive and stay black
     EXPECT_TRUE(game.running());

@@ -1,17 +1,27 @@
 // Test probe: prints where the game window's client area and controls lie on the screen.
-// Usage: win_probe.exe [control-id ...]   Output lines:
+// Usage: win_probe.exe [control-id ...]   or   win_probe.exe resize <client-width> <client-height>
+// Output lines:
 //   client <screen-x> <screen-y> <width> <height>
 //   control <id> <client-x> <client-y> <width> <height> <visible 0|1> <checked 0|1>
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 int main(int argc, char** argv) {
     HWND game = FindWindowW(nullptr, L"kintrel");
     if (!game) {
         std::puts("none");
         return 1;
+    }
+    if (argc == 4 && std::string_view(argv[1]) == "resize") {
+        // The same path as a drag of the sizing border: SetWindowPos, WM_SIZE, repaint.
+        RECT r{0, 0, std::atoi(argv[2]), std::atoi(argv[3])};
+        AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongW(game, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongW(game, GWL_EXSTYLE)));
+        SetWindowPos(game, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     RECT client{};
     GetClientRect(game, &client);
