@@ -141,6 +141,11 @@ void CDialog::run_modal_loop() {
         CWinApp* app = AfxGetApp();
         if (app != nullptr && app->PreTranslateMessage(&msg))
             continue;
+        // F1 is the Help command of the application, whichever window has the focus.
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1 && app != nullptr) {
+            app->OnHelp();
+            continue;
+        }
         if (m_hWnd != nullptr && ::IsDialogMessageW(m_hWnd, &msg))
             continue;
         ::TranslateMessage(&msg);

@@ -158,4 +158,29 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
     EXPECT_TRUE(new_puzzle_under_help);
 }
 
+TEST(SettingsLevel, F1OpensTheHelpPictureOnce) {
+    store_level(0);
+    HWND first_help = nullptr;
+    HWND second_help = nullptr;
+    HWND game = nullptr;
+    run_app({
+        [&] {
+            game = game_window().m_hWnd;
+            ::PostMessageW(window_of(IDC_EASY), WM_KEYDOWN, VK_F1, 1);
+        },
+        [&] {
+            first_help = ::GetActiveWindow();
+            ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_F1, 1);
+        },
+        [&] {
+            second_help = ::GetActiveWindow();
+            ::PostMessageW(first_help, WM_COMMAND, IDCANCEL, 0);
+        },
+        [&] { post_escape(); },
+    });
+    EXPECT_NE(first_help, nullptr);
+    EXPECT_NE(first_help, game);
+    EXPECT_EQ(second_help, first_help) << "F1 inside the help picture opens no second copy";
+}
+
 } // namespace
