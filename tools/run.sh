@@ -24,6 +24,7 @@ echo "run: no display found; opening the game on a virtual display"
 trap kintrel_wine_stop EXIT
 kintrel_start_display
 kintrel_prepare_prefix unmanaged
+wineserver -w </dev/null >/dev/null 2>&1 || true
 wineserver -p </dev/null >/dev/null 2>&1
 wine "$exe" </dev/null >/dev/null 2>&1 &
 game=$!

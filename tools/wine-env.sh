@@ -41,6 +41,9 @@ kintrel_wine_start() { # BUILD_DIR
     kintrel_wine_env "$1"
     kintrel_start_display || return 1
     kintrel_prepare_prefix unmanaged || return 1
+    # A server left from setting up the prefix ends by itself; wait for it, then start ours,
+    # which stays up for the whole run.
+    wineserver -w </dev/null >/dev/null 2>&1 || true
     wineserver -p </dev/null >/dev/null 2>&1
     if [ -f "$1/tools/wine/wine_keepalive.exe" ]; then
         wine "$1/tools/wine/wine_keepalive.exe" </dev/null >/dev/null 2>&1 &

@@ -1,5 +1,6 @@
 // The end-to-end driver: processes, xdotool input, X pixels and cursor, probe and registry.
 #include "desktop.hpp"
+#include "x_windows.hpp"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -36,30 +37,6 @@ std::string win_build() {
     return dir;
 }
 
-pid_t spawn(const std::vector<std::string>& argv, const std::string& out_path) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open("/dev/null", O_RDONLY);
-        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open("/dev/null", O_WRONLY);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        setpgid(0, 0);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-std::string temp_path(const char* tag) {
-    return "/tmp/kintrel-e2e-" + std::to_string(getpid()) + "-" + tag;
-}
-
 Display* display() {
     static Display* dpy = XOpenDisplay(nullptr);
     if (!dpy)
@@ -72,34 +49,6 @@ std::string level_key(const std::string& app) {
 }
 
 } // namespace
-
-int run_command(const std::vector<std::string>& argv, std::string* output, int timeout_ms) {
-    const std::string out_path = temp_path("out");
-    const pid_t pid = spawn(argv, out_path);
-    int status = 0;
-    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            break;
-        if (clock::now() > deadline) {
-            kill(-pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            status = -1;
-            break;
-        }
-        std::this_thread::sleep_for(5ms);
-    }
-    if (output) {
-        std::ifstream in(out_path);
-        std::stringstream text;
-        text << in.rdbuf();
-        *output = text.str();
-        std::erase(*output, '\r');
-    }
-    unlink(out_path.c_str());
-    return status < 0 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::optional<std::int64_t> stored_level(const std::string& app) {
     std::string out;
@@ -141,7 +90,7 @@ void game_process::start(const std::string& exe_name) {
         run_command({"cp", exe, copy});
         exe = copy;
     }
-    pid_ = spawn({"wine", exe}, "/dev/null");
+    pid_ = xsession::spawn({"wine", exe});
     window_ = find_window("kintrel", 30000);
     if (!window_)
         throw std::runtime_error("the game window did not appear");
@@ -244,14 +193,8 @@ void game_process::resize_client(int width, int height) {
 }
 
 std::uint32_t game_process::pixel(int x, int y) {
-    Display* dpy = display();
-    XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), client_.x + x, client_.y + y, 1, 1,
-                              AllPlanes, ZPixmap);
-    if (!image)
-        return 0xFFFFFFFF;
-    const std::uint32_t value = XGetPixel(image, 0, 0) & 0xFFFFFF;
-    XDestroyImage(image);
-    return value;
+    return xsession::pixel_at(display(), DefaultRootWindow(display()), client_.x + x,
+                              client_.y + y);
 }
 
 std::string game_process::cursor_name() {
@@ -265,26 +208,9 @@ std::string game_process::cursor_name() {
 
 unsigned long game_process::find_window(const std::string& title, int timeout_ms) {
     // Titles are compared exactly: the help window "Kintrel" and the game "kintrel" differ in case.
-    Display* dpy = display();
     const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
-        Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        Window found = 0;
-        if (XQueryTree(dpy, root, &root, &parent, &children, &count)) {
-            for (unsigned int i = 0; i < count && !found; ++i) {
-                char* name = nullptr;
-                XWindowAttributes attributes;
-                if (XFetchName(dpy, children[i], &name) && name) {
-                    if (title == name && XGetWindowAttributes(dpy, children[i], &attributes) &&
-                        attributes.map_state == IsViewable)
-                        found = children[i];
-                    XFree(name);
-                }
-            }
-            if (children)
-                XFree(children);
-        }
+        const Window found = xsession::find_top_level(display(), title);
         if (found || clock::now() > deadline)
             return found;
         std::this_thread::sleep_for(20ms);

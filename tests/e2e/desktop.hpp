@@ -2,6 +2,8 @@
 // pixels and the cursor from the X server, query the window probe and the registry.
 #pragma once
 
+#include "process.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,10 +23,8 @@ struct control_info {
     bool checked = false;
 };
 
-// Runs a program with stdin from /dev/null and stdout into a string (through a file, never a
-// pipe: Wine's helpers would inherit a pipe and keep it open). Returns the exit status.
-int run_command(const std::vector<std::string>& argv, std::string* output = nullptr,
-                int timeout_ms = 30000);
+// Runs a program to its end with detached stdio; see the xsession helpers.
+using xsession::run_command;
 
 // The registry value HKCU\Software\Tallow Brightmesh\<app>\Configure\Level, if present.
 std::optional<std::int64_t> stored_level(const std::string& app = "kintrel");

@@ -61,6 +61,17 @@ class game_e2e : public ::testing::Test {
         return lit;
     }
 
+    // The count of lit lines once it has settled at expected, or what it is after two seconds:
+    // keys and clicks reach the game asynchronously.
+    int lit_lines_become(const view::board_geometry& g, int expected) {
+        int lit = lit_lines(g);
+        for (int i = 0; i < 80 && lit != expected; ++i) {
+            std::this_thread::sleep_for(25ms);
+            lit = lit_lines(g);
+        }
+        return lit;
+    }
+
     // A fingerprint of the Target row's pixels, to see a new puzzle arrive.
     std::uint64_t target_row_print(const view::board_geometry& g) {
         std::uint64_t print = 1469598103934665603ull;
@@ -69,6 +80,16 @@ class game_e2e : public ::testing::Test {
                 for (int dx = 0; dx < 8; ++dx)
                     print = (print ^ game.pixel(g.column_x(k) - 2 + dx, g.target_row_y() + dy)) *
                             1099511628211ull;
+        return print;
+    }
+
+    // The Target row's fingerprint once it differs from before, or as it is after two seconds.
+    std::uint64_t target_row_print_other_than(const view::board_geometry& g, std::uint64_t before) {
+        std::uint64_t print = target_row_print(g);
+        for (int i = 0; i < 40 && print == before; ++i) {
+            std::this_thread::sleep_for(50ms);
+            print = target_row_print(g);
+        }
         return print;
     }
 
@@ -102,7 +123,7 @@ TEST_F(game_e2e, first_run_starts_at_easy_and_the_level_is_written_at_exit) {
         const view::rect b = g.blob(row, 0);
         EXPECT_EQ(game.pixel(b.x + 4, b.y + 4), colour);
     }
-    EXPECT_EQ(lit_lines(g), 0);
+    EXPECT_EQ(lit_lines_become(g, 0), 0);
     game.key("Escape");
     ASSERT_TRUE(game.wait_exit());
     EXPECT_EQ(stored_level(), 0);
@@ -118,12 +139,12 @@ TEST_F(game_e2e, clicking_blobs_draws_lines_and_their_white_square) {
     EXPECT_EQ(game.pixel(c.x, c.y), cyan);
     const view::point cross = g.crossing(3, 5);
     EXPECT_EQ(game.pixel(cross.x + g.square_half() - 1, cross.y), white);
-    EXPECT_EQ(lit_lines(g), 2);
+    EXPECT_EQ(lit_lines_become(g, 2), 2);
 
     click_blob(g, view::blob_row::lower_right_yellow, 3);
     EXPECT_EQ(game.pixel(y.x, y.y), grid);
     EXPECT_NE(game.pixel(cross.x + g.square_half() - 1, cross.y), white);
-    EXPECT_EQ(lit_lines(g), 1);
+    EXPECT_EQ(lit_lines_become(g, 1), 1);
 }
 
 TEST_F(game_e2e, hovering_a_blob_shows_arrows_and_the_hand_and_moving_off_erases_them) {
@@ -151,27 +172,29 @@ TEST_F(game_e2e, letter_keys_give_hints_reset_and_new_puzzles_in_either_case) {
     start_with("REG_DWORD", "0");
     const view::board_geometry g = geometry(8);
     game.key("h");
-    EXPECT_EQ(lit_lines(g), 1);
+    EXPECT_EQ(lit_lines_become(g, 1), 1);
     game.key("shift+h");
-    EXPECT_EQ(lit_lines(g), 2);
+    EXPECT_EQ(lit_lines_become(g, 2), 2);
     const std::uint64_t before_ctrl = target_row_print(g);
     game.key("ctrl+h");
     game.key("ctrl+n");
     game.key("alt+r");
+    std::this_thread::sleep_for(300ms);
     EXPECT_EQ(lit_lines(g), 2) << "Ctrl and Alt letters are no commands";
     EXPECT_EQ(target_row_print(g), before_ctrl);
     game.key("r");
-    EXPECT_EQ(lit_lines(g), 0);
+    EXPECT_EQ(lit_lines_become(g, 0), 0);
     game.key("h");
+    EXPECT_EQ(lit_lines_become(g, 1), 1);
     game.key("shift+r");
-    EXPECT_EQ(lit_lines(g), 0);
+    EXPECT_EQ(lit_lines_become(g, 0), 0);
 
+    // Two draws in a row may repeat a target now and then, never three in a row.
     const std::uint64_t first = target_row_print(g);
     game.key("n");
-    const std::uint64_t second = target_row_print(g);
+    const std::uint64_t second = target_row_print_other_than(g, first);
     game.key("shift+n");
-    const std::uint64_t third = target_row_print(g);
-    // Two draws in a row may repeat a target now and then, never three in a row.
+    const std::uint64_t third = target_row_print_other_than(g, second);
     EXPECT_TRUE(first != second || second != third);
 }
 
@@ -234,17 +257,19 @@ TEST_F(game_e2e, new_and_reset_buttons) {
     const view::board_geometry g = geometry(8);
     game.key("h");
     game.key("h");
-    ASSERT_EQ(lit_lines(g), 2);
+    ASSERT_EQ(lit_lines_become(g, 2), 2);
     const control_info reset = game.control(id_reset);
     game.click(reset.box.cx(), reset.box.cy());
-    EXPECT_EQ(lit_lines(g), 0);
+    EXPECT_EQ(lit_lines_become(g, 0), 0);
     game.key("h");
+    EXPECT_EQ(lit_lines_become(g, 1), 1);
     const std::uint64_t before = target_row_print(g);
     const control_info fresh = game.control(id_new);
     game.click(fresh.box.cx(), fresh.box.cy());
-    EXPECT_EQ(lit_lines(g), 0);
+    EXPECT_EQ(lit_lines_become(g, 0), 0);
+    const std::uint64_t after_one = target_row_print_other_than(g, before);
     game.click(fresh.box.cx(), fresh.box.cy());
-    EXPECT_NE(target_row_print(g), before);
+    EXPECT_TRUE(after_one != before || target_row_print_other_than(g, after_one) != after_one);
 }
 
 TEST_F(game_e2e, the_help_picture_opens_from_the_button_and_f1_and_keys_reach_the_game) {
@@ -256,7 +281,8 @@ TEST_F(game_e2e, the_help_picture_opens_from_the_button_and_f1_and_keys_reach_th
     game.key("Escape");
     EXPECT_TRUE(game.window_gone("Kintrel"));
     // The picture covers the board, so the hint typed into it shows once it is closed.
-    EXPECT_EQ(lit_lines(g), 1) << "the game behind the help picture takes the letter keys";
+    EXPECT_EQ(lit_lines_become(g, 1), 1)
+        << "the game behind the help picture takes the letter keys";
 
     game.click(game.client().w - 3, 3);
     game.key("F1");

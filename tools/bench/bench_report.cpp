@@ -1,8 +1,8 @@
 // The bench report: runs the Win32 benchmarks under Wine over repeated processes and prints each
 // figure as median [min, max], with every ratio taken within one process run or one start pair.
 // Usage: kintrel_bench <win-build-dir> [process-runs]   (needs DISPLAY and a warm WINEPREFIX)
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "process.hpp"
+#include "x_windows.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -22,25 +22,10 @@
 
 namespace {
 
+namespace xsession = kintrel::xsession;
+
 using clock_type = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-pid_t spawn(const std::vector<std::string>& argv, const std::string& out_path) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(open("/dev/null", O_RDONLY), 0);
-        dup2(open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-        dup2(open("/dev/null", O_WRONLY), 2);
-        setpgid(0, 0);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
 
 struct stats {
     std::vector<double> values;
@@ -66,9 +51,9 @@ void print(const char* name, const stats& s, const char* unit) {
 
 std::map<std::string, double> paint_run(const std::string& build, int width, int height) {
     const std::string out = "/tmp/kintrel-bench-paint.txt";
-    const pid_t pid = spawn({"wine", build + "/tools/bench/paint_bench.exe", std::to_string(width),
-                             std::to_string(height), "200"},
-                            out);
+    const pid_t pid = xsession::spawn({"wine", build + "/tools/bench/paint_bench.exe",
+                                       std::to_string(width), std::to_string(height), "200"},
+                                      out);
     waitpid(pid, nullptr, 0);
     std::ifstream in(out);
     std::map<std::string, double> figures;
@@ -79,38 +64,11 @@ std::map<std::string, double> paint_run(const std::string& build, int width, int
     return figures;
 }
 
-// A viewable top-level window with this title, or 0.
-Window find_window(Display* dpy, const char* title) {
-    Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (!XQueryTree(dpy, root, &root, &parent, &children, &count))
-        return 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        XWindowAttributes attributes;
-        if (XFetchName(dpy, children[i], &name) && name) {
-            if (std::string(name) == title && XGetWindowAttributes(dpy, children[i], &attributes) &&
-                attributes.map_state == IsViewable)
-                found = children[i];
-            XFree(name);
-        }
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
 bool black_inside(Display* dpy, Window w) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(dpy, w, &a) || a.width < 40 || a.height < 80)
         return false;
-    XImage* image = XGetImage(dpy, w, a.width - 20, 60, 1, 1, AllPlanes, ZPixmap);
-    if (!image)
-        return false;
-    const bool black = (XGetPixel(image, 0, 0) & 0xFFFFFF) == 0;
-    XDestroyImage(image);
-    return black;
+    return xsession::pixel_at(dpy, w, a.width - 20, 60) == 0;
 }
 
 long peak_kib(pid_t pid) {
@@ -130,10 +88,10 @@ struct start_figures {
 // Start of the exe to its first painted client area, seen from the X server.
 start_figures time_start(Display* dpy, const std::string& exe, const char* title) {
     const auto t0 = clock_type::now();
-    const pid_t pid = spawn({"wine", exe}, "/dev/null");
+    const pid_t pid = xsession::spawn({"wine", exe}, "/dev/null");
     start_figures result;
     for (;;) {
-        const Window w = find_window(dpy, title);
+        const Window w = xsession::find_top_level(dpy, title);
         if (w && black_inside(dpy, w))
             break;
         if (clock_type::now() - t0 > 30s)
@@ -145,7 +103,7 @@ start_figures time_start(Display* dpy, const std::string& exe, const char* title
     result.peak = peak_kib(pid);
     kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    while (find_window(dpy, title))
+    while (xsession::find_top_level(dpy, title))
         std::this_thread::sleep_for(10ms);
     return result;
 }
