@@ -60,6 +60,7 @@ const message_map* CDialog::class_message_map() {
         on_command<&CDialog::OnOK>(IDOK),
         on_command<&CDialog::OnCancel>(IDCANCEL),
         on_message<&CDialog::on_help>(WM_HELP),
+        on_message<&CDialog::on_window_pos_changing>(WM_WINDOWPOSCHANGING),
     };
     static constexpr message_map map = make_message_map(&CWnd::class_message_map, entries);
     return &map;
@@ -174,6 +175,14 @@ LRESULT CDialog::on_init_dialog_message(WPARAM, LPARAM) {
     if (modal_ && m_hWnd != nullptr)
         CenterWindow(owner_);
     return result;
+}
+
+LRESULT CDialog::on_window_pos_changing(WPARAM, LPARAM lparam) {
+    // The dialog manager shows a template's visible window after WM_INITDIALOG even when the
+    // start has ended the dialog, and that show paints it: an ended dialog stays off screen.
+    if (end_requested_)
+        reinterpret_cast<WINDOWPOS*>(lparam)->flags &= ~SWP_SHOWWINDOW;
+    return Default();
 }
 
 LRESULT CDialog::on_help(WPARAM, LPARAM) {

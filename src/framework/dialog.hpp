@@ -47,6 +47,7 @@ class CDialog : public CWnd {
   protected:
     LRESULT on_init_dialog_message(WPARAM wparam, LPARAM lparam);
     LRESULT on_help(WPARAM wparam, LPARAM lparam);
+    LRESULT on_window_pos_changing(WPARAM wparam, LPARAM lparam);
 
   private:
     HWND find_owner() const;
