@@ -285,10 +285,21 @@ TEST_F(game_e2e, the_help_picture_opens_from_the_button_and_f1_and_keys_reach_th
         << "the game behind the help picture takes the letter keys";
 
     game.click(game.client().w - 3, 3);
+    const std::uint64_t before = target_row_print(g);
     game.key("F1");
     ASSERT_NE(game.find_window("Kintrel"), 0u);
+    game.key("n");
     game.key("Return");
     EXPECT_TRUE(game.window_gone("Kintrel"));
+    // N typed into the picture drew a new puzzle behind it (a repeat of the very same target is
+    // possible but rare; a second N settles it).
+    std::uint64_t after = target_row_print_other_than(g, before);
+    if (after == before) {
+        game.key("n");
+        after = target_row_print_other_than(g, before);
+    }
+    EXPECT_NE(after, before);
+    EXPECT_EQ(lit_lines_become(g, 0), 0);
     EXPECT_TRUE(game.running());
 }
 
