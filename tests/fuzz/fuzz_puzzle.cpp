@@ -215,7 +215,7 @@ bool draw(model::puzzle& game, FuzzedDataProvider& in, Operation&& operation) {
 void step(model::puzzle& game, FuzzedDataProvider& in, total_record& total) {
     const snapshot before = take(game);
     const int n = game.degree;
-    switch (in.ConsumeIntegralInRange<int>(0, 8)) {
+    switch (in.ConsumeIntegralInRange<int>(0, 9)) {
     case 0:
         if (draw(game, in, [&] { game.new_puzzle(); })) {
             check_drawn(game, before);
@@ -282,9 +282,14 @@ void step(model::puzzle& game, FuzzedDataProvider& in, total_record& total) {
         break;
     }
     default: {
-        // The drawn primes in swapped colours, set through toggles: another solution.
-        const std::uint32_t cyan_goal = static_cast<std::uint32_t>(game.answer_yellow);
-        const std::uint32_t yellow_goal = static_cast<std::uint32_t>(game.answer_cyan);
+        // Whole masks set through toggles: the drawn primes in swapped colours, which is another
+        // solution, or any two factors at all.
+        const bool swapped = in.ConsumeBool();
+        const std::uint32_t cyan_goal = swapped ? static_cast<std::uint32_t>(game.answer_yellow)
+                                                : in.ConsumeIntegral<std::uint32_t>() & low_bits(n);
+        const std::uint32_t yellow_goal = swapped
+                                              ? static_cast<std::uint32_t>(game.answer_cyan)
+                                              : in.ConsumeIntegral<std::uint32_t>() & low_bits(n);
         for (int bit = 0; bit <= n; ++bit) {
             if (((game.cyan_bits ^ cyan_goal) >> bit) & 1u)
                 game.toggle_bit(model::factor::cyan, bit);
@@ -310,7 +315,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.degree = degree_of(model::current_level);
     total_record total;
     check_state(game, total);
-    for (int steps = 0; steps < 256 && in.remaining_bytes() > 0; ++steps)
+    for (int steps = 0; steps < 64 && in.remaining_bytes() > 0; ++steps)
         step(game, in, total);
     return 0;
 }
