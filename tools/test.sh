@@ -1,6 +1,6 @@
 #!/bin/bash
-# Sets up a fresh machine, builds both trees and runs every test: native unit tests and fuzz
-# smoke runs, then the Win32 and end-to-end tests under Wine on a private Xvfb display.
+# Sets up a fresh machine, builds both trees and runs every test: native unit tests and short
+# fuzz runs, then the Win32 and end-to-end tests under Wine on a private Xvfb display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -11,6 +11,9 @@ tools/setup.sh
 cmake -S . -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build/native"
 ctest --test-dir "$build/native" --output-on-failure -j2 -LE e2e
+
+# Short fixed-seed runs of the fuzz targets (clang, sanitizers) in a tree of their own.
+KINTREL_BUILD_ROOT="$build" tools/fuzz.sh
 
 cmake -S . -B "$build/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
