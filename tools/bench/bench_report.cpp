@@ -51,9 +51,10 @@ void print(const char* name, const stats& s, const char* unit) {
 
 std::map<std::string, double> paint_run(const std::string& build, int width, int height) {
     const std::string out = "/tmp/kintrel-bench-paint.txt";
-    const pid_t pid = xsession::spawn({"wine", build + "/tools/bench/paint_bench.exe",
-                                       std::to_string(width), std::to_string(height), "200"},
-                                      out);
+    const pid_t pid =
+        xsession::spawn({"wine", build + "/tools/bench/paint_bench.exe", std::to_string(width),
+                         std::to_string(height), "200", "breakdown"},
+                        out);
     waitpid(pid, nullptr, 0);
     std::ifstream in(out);
     std::map<std::string, double> figures;
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
 
     std::printf("Kintrel bench: %d process runs per figure, median [min .. max]\n", runs);
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{800, 900}}) {
-        stats paint, fill, ratio, arrows, erase, press, hover_ratio, peak;
+        stats paint, fill, ratio, arrows, erase, press, hover_ratio, peak, erase_share, font_share,
+            pen_share;
         for (int i = 0; i < runs; ++i) {
             auto f = paint_run(build, w, h);
             if (f.empty() || f["fill"] <= 0 || f["paint"] <= 0)
@@ -138,11 +140,17 @@ int main(int argc, char** argv) {
             press.add(f["press"]);
             hover_ratio.add(std::max(f["arrows"], f["erase"]) / f["paint"]);
             peak.add(f["peak_kib"] / 1024.0);
+            erase_share.add(f["erase_only"] / f["paint"]);
+            font_share.add((f["paint"] - f["no_fonts"]) / f["paint"]);
+            pen_share.add((f["paint"] - f["no_pens"]) / f["paint"]);
         }
         std::printf("\nDegree 12, client %dx%d, 200 events per run:\n", w, h);
         print("full synchronous repaint", paint, "ms");
         print("black fill of the same area", fill, "ms");
         print("repaint / black fill", ratio, "x");
+        print("  share: dialog background erase", erase_share, "");
+        print("  share: the two point fonts", font_share, "");
+        print("  share: pen layers with the numbers", pen_share, "");
         print("hover over a blob (arrow pass)", arrows, "ms");
         print("hover off the blobs (erase pass)", erase, "ms");
         print("slower hover pass / repaint", hover_ratio, "x");

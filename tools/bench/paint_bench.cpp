@@ -1,7 +1,8 @@
 // Times the game window's work in one process under Wine: full repaints against a plain black
 // fill of the same client area, hover passes and a press up to its painted board.
-// Usage: paint_bench.exe <client-width> <client-height> <frames>
+// Usage: paint_bench.exe <client-width> <client-height> <frames> [breakdown]
 // Prints one line of figures in milliseconds per event, and the peak working set in KiB.
+#include "framework/gdi_tracking.hpp"
 #include "model/levels.hpp"
 #include "ui/kintrel_dlg.hpp"
 
@@ -92,6 +93,23 @@ int main(int argc, char** argv) {
 
     const double paint =
         per_event_ms(frames, [&](int) { RedrawWindow(hwnd, nullptr, nullptr, full); });
+    if (argc > 4) {
+        // Where a repaint's time goes: the background erase alone, and repaints whose fonts or
+        // pens all fail, so that their layers are skipped.
+        const double erase_only = per_event_ms(frames, [&](int) {
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+            ValidateRect(hwnd, nullptr);
+        });
+        kintrel::framework::gdi_faults::fail_next_fonts(1 << 30);
+        const double no_fonts =
+            per_event_ms(frames, [&](int) { RedrawWindow(hwnd, nullptr, nullptr, full); });
+        kintrel::framework::gdi_faults::clear();
+        kintrel::framework::gdi_faults::fail_next_pens(1 << 30);
+        const double no_pens =
+            per_event_ms(frames, [&](int) { RedrawWindow(hwnd, nullptr, nullptr, full); });
+        kintrel::framework::gdi_faults::clear();
+        std::printf("erase_only %.4f no_fonts %.4f no_pens %.4f\n", erase_only, no_fonts, no_pens);
+    }
 
     const kintrel::view::board_geometry g = dialog.geometry();
     const kintrel::view::rect blob = g.blob(kintrel::view::blob_row::upper_left_yellow, 2);
