@@ -5,7 +5,19 @@
 
 namespace kintrel::xsession {
 
+namespace {
+
+// Windows come and go while we look at them (a game that just ended); a request about a window
+// that is gone is answered with an error, which means "not there" here, not "stop the program".
+int ignore_errors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+} // namespace
+
 Window find_top_level(Display* dpy, const std::string& title) {
+    static const auto previous = XSetErrorHandler(ignore_errors);
+    (void)previous;
     Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
     unsigned int count = 0;
     Window found = 0;
