@@ -110,11 +110,7 @@ class Faults : public ::testing::Test {
     }
 
     void set_client_size(int width, int height) {
-        RECT frame{0, 0, width, height};
-        ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(hwnd(), GWL_STYLE)),
-                             FALSE, static_cast<DWORD>(::GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
-        ::SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                       SWP_NOMOVE | SWP_NOZORDER);
+        kintrel::testing::set_client_size(hwnd(), width, height);
         pump_messages();
     }
 

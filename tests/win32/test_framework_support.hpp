@@ -79,4 +79,14 @@ inline COLORREF client_pixel(HWND hwnd, int x, int y) {
     return pixel;
 }
 
+// Sizes a top-level window so that its client area is width x height, as a drag of its border
+// would; the caller pumps the messages that follow.
+inline void set_client_size(HWND hwnd, int width, int height) {
+    RECT frame{0, 0, width, height};
+    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+    ::SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                   SWP_NOMOVE | SWP_NOZORDER);
+}
+
 } // namespace kintrel::testing

@@ -6,6 +6,8 @@
 #include "res/resource.h"
 #include "ui/kintrel_dlg.hpp"
 
+#include "test_framework_support.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -278,11 +280,7 @@ TEST_F(Storm, TenThousandRandomEventsLeaveAWorkingWindowAndNoLeak) {
     EXPECT_GT(state.help_opened, 0);
 
     // A full repaint at a size that fits the board brings totals and the solved flag up to date.
-    RECT frame{0, 0, 800, 900};
-    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(hwnd(), GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)));
-    ::SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                   SWP_NOMOVE | SWP_NOZORDER);
+    kintrel::testing::set_client_size(hwnd(), 800, 900);
     pump(app, hwnd());
     dialog->cell_size = -9999;
     dialog->redraw_now();
