@@ -8,8 +8,8 @@ namespace {
 // Selects a font into a DC for one scope and deletes it afterwards.
 class scoped_font {
   public:
-    scoped_font(HDC dc, const font_spec& spec) : dc_(dc) {
-        font_ = CreateFontW(-spec.pixel_height, 0, 0, 0, spec.weight, FALSE, FALSE, FALSE,
+    scoped_font(HDC dc, const font_spec& style) : dc_(dc) {
+        font_ = CreateFontW(-style.pixel_height, 0, 0, 0, style.weight, FALSE, FALSE, FALSE,
                             DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
                             ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Tahoma");
         if (font_ != nullptr)
