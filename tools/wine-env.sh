@@ -49,6 +49,14 @@ kintrel_wine_start() { # BUILD_DIR
         wine "$1/tools/wine/wine_keepalive.exe" </dev/null >/dev/null 2>&1 &
         KINTREL_KEEPALIVE_PID=$!
     fi
+    # The first process of a new server starts Wine's services and desktop. Run one to its end
+    # here, detached, so that none of them is started later by a test whose output is a pipe:
+    # they would inherit it and keep it open.
+    if [ -f "$1/tools/wine/win_probe.exe" ]; then
+        wine "$1/tools/wine/win_probe.exe" </dev/null >/dev/null 2>&1 || true
+    else
+        wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+    fi
 }
 
 kintrel_wine_stop() {
