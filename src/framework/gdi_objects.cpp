@@ -40,12 +40,23 @@ BOOL CPen::CreatePen(int style, int width, COLORREF color) {
     return attach(::CreatePen(style, width, color));
 }
 
-BOOL CFont::CreatePointFont(int tenths_of_point) {
-    LOGFONTW font{};
+namespace {
+
+int screen_dpi_y() {
     HDC screen = ::GetDC(nullptr);
     const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen)
         ::ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+} // namespace
+
+BOOL CFont::CreatePointFont(int tenths_of_point) {
+    // The program is system-DPI aware, so the screen's resolution is fixed for its whole run;
+    // reading it once keeps a screen DC out of every paint.
+    static const int dpi = screen_dpi_y();
+    LOGFONTW font{};
     font.lfHeight = -::MulDiv(tenths_of_point, dpi, 720);
     font.lfCharSet = DEFAULT_CHARSET;
     return CreateFontIndirect(font);

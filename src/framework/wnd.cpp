@@ -126,16 +126,17 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     LRESULT result = 0;
     if (OnWndMsg(message, wparam, lparam, &result))
         return result;
-    if (super_proc_ == nullptr)
-        return ::DefWindowProcW(m_hWnd, message, wparam, lparam);
-    return ::CallWindowProcW(super_proc_, m_hWnd, message, wparam, lparam);
+    return call_default(message, wparam, lparam);
 }
 
 LRESULT CWnd::Default() {
+    return call_default(current_.message, current_.wparam, current_.lparam);
+}
+
+LRESULT CWnd::call_default(UINT message, WPARAM wparam, LPARAM lparam) {
     if (super_proc_ == nullptr)
-        return ::DefWindowProcW(m_hWnd, current_.message, current_.wparam, current_.lparam);
-    return ::CallWindowProcW(super_proc_, m_hWnd, current_.message, current_.wparam,
-                             current_.lparam);
+        return ::DefWindowProcW(m_hWnd, message, wparam, lparam);
+    return ::CallWindowProcW(super_proc_, m_hWnd, message, wparam, lparam);
 }
 
 const message_entry* CWnd::find_entry(UINT message, WPARAM wparam) const {

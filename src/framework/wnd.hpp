@@ -80,6 +80,8 @@ class CWnd {
         LPARAM lparam;
     };
     void detach();
+    // The procedure the window had before we routed it, or the system default.
+    LRESULT call_default(UINT message, WPARAM wparam, LPARAM lparam);
 
     WNDPROC super_proc_ = nullptr;
     bool owns_window_ = false;

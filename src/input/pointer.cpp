@@ -9,10 +9,6 @@ bool is_yellow(view::blob_row row) {
     return row == view::blob_row::upper_left_yellow || row == view::blob_row::lower_right_yellow;
 }
 
-bool bit_set(std::uint32_t mask, int bit) {
-    return bit >= 0 && bit < 32 && ((mask >> bit) & 1u) != 0;
-}
-
 // Flipping bit b of one factor changes the Total of power b + j for every set bit j of the
 // other factor; that column stands at X0 + t*c + N - j*c.
 void arrow_pass(gfx::draw_context& dc, const model::puzzle& game, const view::board_geometry& g,
@@ -20,7 +16,7 @@ void arrow_pass(gfx::draw_context& dc, const model::puzzle& game, const view::bo
     const std::uint32_t other =
         hit.which == model::factor::yellow ? game.cyan_bits : game.yellow_bits;
     for (int j = 0; j < g.line_count(); ++j)
-        if (bit_set(other, j))
+        if (model::bit_set(other, j))
             draw_change_arrow(dc,
                               g.origin_x + hit.t * g.cell_size + g.half_size() - j * g.cell_size,
                               g.arrow_top());

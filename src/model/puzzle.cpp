@@ -7,10 +7,6 @@ std::int32_t current_level = 0;
 
 namespace {
 
-bool bit_set(std::uint32_t mask, std::int32_t bit) {
-    return ((mask >> bit) & 1u) != 0;
-}
-
 // Flips the lowest bit of 0..degree in which mask differs from answer; false when none does.
 bool fix_lowest_difference(std::uint32_t& mask, std::uint32_t answer, std::int32_t degree) {
     for (std::int32_t i = 0; i <= degree; ++i) {

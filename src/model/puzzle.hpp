@@ -14,6 +14,11 @@ using coeff_row = std::array<std::int32_t, 32>;
 
 enum class factor { cyan, yellow };
 
+// Whether bit `bit` of a mask is set; bits outside the 32 of the mask read as clear.
+constexpr bool bit_set(std::uint32_t mask, std::int32_t bit) {
+    return bit >= 0 && bit < 32 && ((mask >> bit) & 1u) != 0;
+}
+
 // Coefficients of the carry-less product of two masks read as polynomials, for bits 0..degree.
 coeff_row product_coeffs(std::uint32_t a, std::uint32_t b, std::int32_t degree);
 

@@ -7,10 +7,6 @@ namespace kintrel::view {
 
 namespace {
 
-bool bit_set(std::uint32_t mask, int bit) {
-    return bit >= 0 && bit < 32 && ((mask >> bit) & 1u) != 0;
-}
-
 void draw(gfx::draw_context& dc, const segment& s) {
     dc.move_to(s.from.x, s.from.y);
     dc.line_to(s.to.x, s.to.y);
@@ -36,7 +32,7 @@ void draw_factor_lines(gfx::draw_context& dc, const board_geometry& g, std::uint
     if (!pen)
         return;
     for (int t = 0; t < g.line_count(); ++t)
-        if (bit_set(mask, g.bit_of_line(t)))
+        if (model::bit_set(mask, g.bit_of_line(t)))
             draw(dc, (g.*line)(t));
 }
 
@@ -106,7 +102,8 @@ void draw_squares(gfx::draw_context& dc, const board_geometry& g, const model::p
     // r is the yellow bit number, u the cyan line index; yellow line n - r crosses cyan line u.
     for (int r = 0; r < g.line_count(); ++r)
         for (int u = 0; u < g.line_count(); ++u)
-            if (bit_set(game.yellow_bits, r) && bit_set(game.cyan_bits, g.bit_of_line(u)))
+            if (model::bit_set(game.yellow_bits, r) &&
+                model::bit_set(game.cyan_bits, g.bit_of_line(u)))
                 fill(dc, g.intersection_square(g.degree - r, u), palette::square);
 }
 
