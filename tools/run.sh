@@ -28,17 +28,21 @@ wineserver -w </dev/null >/dev/null 2>&1 || true
 wineserver -p </dev/null >/dev/null 2>&1
 wine "$exe" </dev/null >/dev/null 2>&1 &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^kintrel$' | head -n 1)
+# Wine may replace a window's X counterpart while it sets it up: look the window up afresh.
+game_window() { xdotool search --onlyvisible --name '^kintrel$' 2>/dev/null | tail -n 1; }
+timeout 60 xdotool search --sync --onlyvisible --name '^kintrel$' >/dev/null
 shot="$build/kintrel-first-board.png"
 # The board is painted once its middle turns black; wait for that rather than a fixed time.
 for _ in $(seq 100); do
-    import -window "$window" "$shot"
-    read -r w h < <(identify -format '%w %h\n' "$shot")
-    pixel=$(convert "$shot" -format "%[pixel:p{$((w / 3)),$((h / 3))}]" info:)
-    case "$pixel" in srgb\(0,0,0\) | black) break ;; esac
+    if import -window "$(game_window)" "$shot" 2>/dev/null; then
+        read -r w h < <(identify -format '%w %h\n' "$shot")
+        pixel=$(convert "$shot" -format "%[pixel:p{$((w / 3)),$((h / 3))}]" info:)
+        case "$pixel" in srgb\(0,0,0\) | black) break ;; esac
+    fi
     sleep 0.1
 done
 echo "run: the first painted board is in $shot"
-xdotool key --window "$window" Escape
+# Escape leaves the game the way a player would; the game has the keyboard focus.
+xdotool key Escape
 timeout 20 tail --pid="$game" -f /dev/null || kill "$game" 2>/dev/null || true
 echo "run: the game closed cleanly"
