@@ -1,5 +1,5 @@
 #!/bin/bash
-# Regenerates the artwork in src/res: builds the generator, runs it under a private Wine prefix,
+# Regenerates the artwork in src/win32/res: builds the generator, runs it under a private Wine prefix,
 # has ImageMagick compress the true-colour icon images into PNG, and copies the results into place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +37,6 @@ done
 run_generator icon "Z:$work" "Z:$work/icon-128.png" "Z:$work/icon-256.png"
 
 for file in help_face_green.bmp help_face_red.bmp help_face_blue.bmp help_picture.bmp kintrel.ico; do
-    cp "$work/$file" "src/res/$file"
+    cp "$work/$file" "src/win32/res/$file"
 done
-ls -l src/res/*.bmp src/res/*.ico
+ls -l src/win32/res/*.bmp src/win32/res/*.ico

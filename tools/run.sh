@@ -9,7 +9,7 @@ tools/setup.sh
 cmake -S . -B "$build/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/win" --target kintrel
-exe="$build/win/src/app/kintrel.exe"
+exe="$build/win/src/win32/app/kintrel.exe"
 
 . tools/wine-env.sh
 # The player's own prefix, apart from the tests', so that the level setting survives.

@@ -3,7 +3,7 @@
 
 namespace kintrel::input {
 
-game_key_code game_key_for_char(unsigned character) {
+game_key_code game_key_for_char(std::uint64_t character) {
     switch (character) {
     case 'H':
     case 'h':

@@ -1,10 +1,9 @@
-// The letter keys that give game commands, and the private message that carries them.
+// The letter keys that give game commands.
 #pragma once
 
-namespace kintrel::input {
+#include <cstdint>
 
-inline constexpr unsigned game_key_message = 0x0464; // WM_USER + 100
-inline constexpr unsigned game_key_wparam = 2;
+namespace kintrel::input {
 
 enum game_key_code : int {
     GAME_KEY_NONE = 0,
@@ -14,6 +13,6 @@ enum game_key_code : int {
 };
 
 // The whole character code is compared, so Ctrl and Alt letters give no command.
-game_key_code game_key_for_char(unsigned character);
+game_key_code game_key_for_char(std::uint64_t character);
 
 } // namespace kintrel::input

@@ -5,10 +5,6 @@
 
 namespace kintrel::model {
 
-// The selected level for the whole program: 0 Easy, 1 Medium, 2 Hard; any other value plays as
-// Easy.
-extern std::int32_t current_level;
-
 constexpr std::int32_t degree_for_level(std::int32_t level) {
     return level == 1 ? 10 : level == 2 ? 12 : 8;
 }

@@ -3,8 +3,6 @@
 
 namespace kintrel::model {
 
-std::int32_t current_level = 0;
-
 namespace {
 
 // Flips the lowest bit of 0..degree in which mask differs from answer; false when none does.

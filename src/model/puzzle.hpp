@@ -38,6 +38,8 @@ class puzzle {
     void tick_second();
     void set_level(std::int32_t level);
 
+    // The selected level: 0 Easy, 1 Medium, 2 Hard; any other value plays as Easy.
+    std::int32_t current_level = 0;
     std::int32_t degree = 8;
     std::uint32_t cyan_bits = 0;
     std::uint32_t yellow_bits = 0;

@@ -1,8 +1,6 @@
 // Paints the board, the Total/Error/Target panel, the banner and the title in layer order.
 #include "view/board_painter.hpp"
 
-#include "view/board_geometry.hpp"
-
 namespace kintrel::view {
 
 namespace {
@@ -121,12 +119,8 @@ std::string solved_in_text(std::int32_t elapsed_seconds) {
     return "Solved in " + std::to_string(elapsed_seconds) + " seconds";
 }
 
-void paint_board(gfx::draw_context& dc, model::puzzle& game, int client_width, int client_height,
-                 int origin_x, int origin_y, int& cell_size) {
-    game.update_total();
-    cell_size = cell_size_rule(client_width, client_height, game.degree, origin_x, origin_y);
-    const board_geometry g{origin_x, origin_y, cell_size, game.degree};
-
+void paint_board(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
+                 int client_width, int client_height) {
     dc.fill_solid_rect(0, 0, client_width, client_height, palette::background);
     draw_grid(dc, g);
     draw_factor_lines(dc, g, game.yellow_bits, palette::yellow, &board_geometry::yellow_line);

@@ -3,6 +3,7 @@
 
 #include "gfx/draw_context.hpp"
 #include "model/puzzle.hpp"
+#include "view/board_geometry.hpp"
 
 #include <cstdint>
 #include <string>
@@ -35,9 +36,9 @@ inline constexpr const char* title_text = "Kintrel  v 1.0";
 // The whole number, however many digits it has.
 std::string solved_in_text(std::int32_t elapsed_seconds);
 
-// The whole paint pass: update_total, the cell-size rule (stored into cell_size), then every
-// drawing step in order.
-void paint_board(gfx::draw_context& dc, model::puzzle& game, int client_width, int client_height,
-                 int origin_x, int origin_y, int& cell_size);
+// Every drawing step of the paint pass, in layer order. The caller has brought the Total row and
+// the solved flag up to date and chosen the cell size of g.
+void paint_board(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
+                 int client_width, int client_height);
 
 } // namespace kintrel::view

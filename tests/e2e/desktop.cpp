@@ -84,7 +84,7 @@ game_process::~game_process() {
 }
 
 void game_process::start(const std::string& exe_name) {
-    std::string exe = win_build() + "/src/app/kintrel.exe";
+    std::string exe = win_build() + "/src/win32/app/kintrel.exe";
     if (exe_name != "kintrel.exe") {
         const std::string copy = "/tmp/kintrel-e2e-" + exe_name;
         run_command({"cp", exe, copy});

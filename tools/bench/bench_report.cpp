@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     }
 
     stats game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio;
-    const std::string game = build + "/src/app/kintrel.exe";
+    const std::string game = build + "/src/win32/app/kintrel.exe";
     const std::string floor = build + "/tools/bench/floor_window.exe";
     time_start(dpy, floor, "kintrel-floor"); // warm the caches of both
     time_start(dpy, game, "kintrel");

@@ -2,13 +2,11 @@
 #include "ui/kintrel_dlg.hpp"
 
 #include "framework/dc.hpp"
-#include "input/key_table.hpp"
-#include "input/pointer.hpp"
 #include "res/resource.h"
 #include "ui/help_dialog.hpp"
-#include "view/board_painter.hpp"
 
-#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace kintrel::ui {
 
@@ -39,7 +37,7 @@ void move_button(HWND button, int x, int y, const RECT& size) {
 CkintrelDlg::CkintrelDlg(framework::CWnd* parent, model::random_source source)
     : CDialogEx(IDD_KINTREL_DIALOG, parent),
       app_icon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      game(std::move(source)) {}
+      session(std::move(source)) {}
 
 const framework::message_map* CkintrelDlg::class_message_map() {
     using framework::on_command;
@@ -60,6 +58,7 @@ const framework::message_map* CkintrelDlg::class_message_map() {
         on_command<&CkintrelDlg::on_medium>(IDC_MEDIUM),
         on_command<&CkintrelDlg::on_hard>(IDC_HARD),
         on_message<&CkintrelDlg::OnTimer>(WM_TIMER),
+        on_message<&CkintrelDlg::OnHelpMessage>(WM_HELP),
         on_message<&CDialogEx::OnEraseBkgnd>(WM_ERASEBKGND),
     };
     static constexpr framework::message_map map =
@@ -68,7 +67,7 @@ const framework::message_map* CkintrelDlg::class_message_map() {
 }
 
 void CkintrelDlg::DoDataExchange(framework::CDataExchange* exchange) {
-    framework::DDX_Radio(exchange, IDC_EASY, model::current_level);
+    framework::DDX_Radio(exchange, IDC_EASY, session.game.current_level);
 }
 
 BOOL CkintrelDlg::OnInitDialog() {
@@ -82,9 +81,7 @@ BOOL CkintrelDlg::OnInitDialog() {
         level_backgnds[i].SubclassDlgItem(coloured_controls[i], this);
     UpdateData(FALSE);
 
-    game.degree = model::degree_for_level(model::current_level);
-    if (!draw_first_puzzle()) {
-        // An empty target would count as solved by two empty masks; never show that.
+    if (!session.start()) {
         report_start_failure();
         EndDialog(IDABORT);
         return FALSE;
@@ -108,25 +105,21 @@ BOOL CkintrelDlg::OnInitDialog() {
                         IDC_HELP_BUTTON);
     help_button->LoadBitmaps(IDB_HELP_FACE_GREEN, IDB_HELP_FACE_BLUE, IDB_HELP_FACE_GREEN, 0);
 
-    ::SetTimer(m_hWnd, game_timer_id, game_timer_period_ms, nullptr);
+    ::SetTimer(m_hWnd, game_timer_id, session::clock_period_ms, nullptr);
     return TRUE;
 }
 
-bool CkintrelDlg::draw_first_puzzle() {
-    for (int attempt = 0; attempt < start_draw_attempts; ++attempt) {
-        try {
-            game.new_puzzle();
-            return true;
-        } catch (const std::out_of_range&) {
-        }
-    }
-    return false;
+void CkintrelDlg::report_start_failure() {
+    const std::string_view text = session::start_failure_text;
+    ::MessageBoxW(m_hWnd, std::wstring(text.begin(), text.end()).c_str(), L"kintrel",
+                  MB_OK | MB_ICONERROR);
 }
 
-void CkintrelDlg::report_start_failure() {
-    ::MessageBoxW(m_hWnd,
-                  L"kintrel could not draw a puzzle: the system's random number source failed.",
-                  L"kintrel", MB_OK | MB_ICONERROR);
+void CkintrelDlg::apply(session::response response) {
+    if (response.show_level)
+        UpdateData(FALSE);
+    if (response.repaint)
+        redraw_now();
 }
 
 void CkintrelDlg::add_about_item() {
@@ -143,10 +136,8 @@ void CkintrelDlg::add_about_item() {
 void CkintrelDlg::layout_board() {
     RECT client{};
     GetClientRect(&client);
-    const int width = width_of(client);
-    cell_size = view::cell_size_rule(width, height_of(client), game.degree, origin_x, origin_y);
-    const view::button_row_layout row = view::layout_button_row(
-        width, game.degree, cell_size, origin_y, width_of(reset_rect), width_of(new_rect));
+    const view::button_row_layout row = session.layout(width_of(client), height_of(client),
+                                                       width_of(reset_rect), width_of(new_rect));
     move_button(reset_button, row.reset_x, row.top, reset_rect);
     move_button(new_button, row.new_x, row.top, new_rect);
     move_button(exit_button, row.exit_x, row.top, exit_rect);
@@ -161,7 +152,7 @@ void CkintrelDlg::OnPaint() {
     framework::CPaintDC dc(this);
     RECT client{};
     GetClientRect(&client);
-    view::paint_board(dc, game, width_of(client), height_of(client), origin_x, origin_y, cell_size);
+    session.paint(dc, width_of(client), height_of(client));
 }
 
 LRESULT CkintrelDlg::OnQueryDragIcon(WPARAM, LPARAM) {
@@ -170,8 +161,7 @@ LRESULT CkintrelDlg::OnQueryDragIcon(WPARAM, LPARAM) {
 
 LRESULT CkintrelDlg::OnLButtonDown(WPARAM, LPARAM lparam) {
     ::SetCapture(m_hWnd);
-    input::press_blob(game, geometry(), x_of(lparam), y_of(lparam));
-    redraw_now();
+    apply(session.press(x_of(lparam), y_of(lparam)));
     return Default();
 }
 
@@ -181,60 +171,33 @@ LRESULT CkintrelDlg::OnLButtonUp(WPARAM, LPARAM) {
 }
 
 LRESULT CkintrelDlg::OnMouseMove(WPARAM, LPARAM lparam) {
-    if (!game.solved) {
+    if (!session.game.solved) {
         framework::CClientDC dc(this);
-        if (input::hover(dc, game, geometry(), x_of(lparam), y_of(lparam)) ==
-            input::hover_result::arrows)
+        if (session.hover(dc, x_of(lparam), y_of(lparam)) == view::hover_result::arrows)
             ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
     }
     return Default();
 }
 
 LRESULT CkintrelDlg::on_game_key(WPARAM wparam, LPARAM lparam) {
-    if (wparam != input::game_key_wparam) {
-        redraw_now();
-        return 0;
-    }
-    switch (lparam) {
-    case input::GAME_KEY_HINT:
-        if (game.give_hint())
-            redraw_now();
-        return 1;
-    case input::GAME_KEY_RESET:
-        on_reset();
-        return 1;
-    case input::GAME_KEY_NEW:
-        on_new();
-        return 1;
-    default:
-        redraw_now();
-        return 0;
-    }
+    const bool known = wparam == game_key_wparam && lparam >= input::GAME_KEY_HINT &&
+                       lparam <= input::GAME_KEY_NEW;
+    // A message that carries no known key still repaints, and answers 0.
+    const auto code = known ? static_cast<input::game_key_code>(lparam) : input::GAME_KEY_NONE;
+    apply(session.game_key(code));
+    return known ? 1 : 0;
 }
 
 void CkintrelDlg::on_reset() {
-    game.reset_puzzle();
-    redraw_now();
+    apply(session.reset());
 }
 
 void CkintrelDlg::on_new() {
-    try {
-        game.new_puzzle();
-    } catch (const std::out_of_range&) {
-        // The draw changed nothing: the player keeps the puzzle on the board.
-    }
-    redraw_now();
+    apply(session.new_game());
 }
 
 void CkintrelDlg::on_level(int level) {
-    try {
-        game.set_level(level);
-    } catch (const std::out_of_range&) {
-        // The level stays as it was; the click already checked the new button, so show the
-        // level in force again.
-        UpdateData(FALSE);
-    }
-    redraw_now();
+    apply(session.choose_level(level));
 }
 
 LRESULT CkintrelDlg::OnSize(WPARAM, LPARAM) {
@@ -247,13 +210,22 @@ LRESULT CkintrelDlg::OnSize(WPARAM, LPARAM) {
 }
 
 void CkintrelDlg::on_help_button() {
+    // "?", F1 and WM_HELP all come here; the picture never opens over itself.
+    const session::help_visit visit(session);
+    if (!visit)
+        return;
     help_dialog dialog;
     dialog.DoModal();
 }
 
+LRESULT CkintrelDlg::OnHelpMessage(WPARAM, LPARAM) {
+    on_help_button();
+    return TRUE;
+}
+
 LRESULT CkintrelDlg::OnTimer(WPARAM wparam, LPARAM) {
     if (wparam == game_timer_id)
-        game.tick_second();
+        session.tick();
     return Default();
 }
 

@@ -3,6 +3,9 @@
 
 #include "framework/win_app.hpp"
 
+#include <cstdint>
+#include <optional>
+
 namespace kintrel::app {
 
 inline constexpr wchar_t company_key[] = L"Tallow Brightmesh";
@@ -15,7 +18,7 @@ class CkintrelApp : public framework::CWinApp {
 
     // Reads the level, runs the game window modally; FALSE: no message loop follows.
     BOOL InitInstance() override;
-    // Writes the level, whichever way the window was left.
+    // Writes the level, whichever way the window was left, unless the start failed.
     int ExitInstance() override;
     // The letters H, R and N, in either case, become game commands for the main window.
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -23,7 +26,8 @@ class CkintrelApp : public framework::CWinApp {
     void OnHelp() override;
 
   private:
-    bool help_open_ = false;
+    // What the game window's session asked to store when it closed.
+    std::optional<std::int32_t> level_to_store_;
 };
 
 } // namespace kintrel::app

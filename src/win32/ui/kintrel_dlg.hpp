@@ -3,20 +3,18 @@
 
 #include "framework/bitmap_button.hpp"
 #include "framework/dialog.hpp"
-#include "model/puzzle.hpp"
+#include "session/game_session.hpp"
 #include "ui/level_select_backgnd.hpp"
-#include "view/board_geometry.hpp"
 
 #include <array>
 #include <memory>
 
 namespace kintrel::ui {
 
+// The private message that carries a game key: wParam game_key_wparam, lParam the key's code.
 inline constexpr UINT WM_GAME_KEY = WM_USER + 100;
+inline constexpr WPARAM game_key_wparam = 2;
 inline constexpr UINT_PTR game_timer_id = 1;
-inline constexpr UINT game_timer_period_ms = 1000;
-// A start that cannot draw a puzzle tries this often before it gives up.
-inline constexpr int start_draw_attempts = 3;
 
 class CkintrelDlg : public framework::CDialogEx {
   public:
@@ -29,19 +27,17 @@ class CkintrelDlg : public framework::CDialogEx {
     // The cell-size rule, then the push buttons on the row under the board.
     void layout_board();
 
-    view::board_geometry geometry() const { return {origin_x, origin_y, cell_size, game.degree}; }
+    view::board_geometry geometry() const { return session.geometry(); }
 
     static const framework::message_map* class_message_map();
     const framework::message_map* GetMessageMap() const override { return class_message_map(); }
 
     HICON app_icon = nullptr;
-    int origin_x = 50;
-    int origin_y = 30;
-    int cell_size = 40;
     RECT reset_rect{};
     RECT new_rect{};
     RECT exit_rect{};
-    model::puzzle game;
+    // The game, its level, its cell size and its help-picture guard.
+    session::game_session session;
     HWND reset_button = nullptr;
     HWND new_button = nullptr;
     HWND exit_button = nullptr;
@@ -69,9 +65,11 @@ class CkintrelDlg : public framework::CDialogEx {
     void on_medium() { on_level(1); }
     void on_hard() { on_level(2); }
     LRESULT OnTimer(WPARAM wparam, LPARAM lparam);
+    LRESULT OnHelpMessage(WPARAM wparam, LPARAM lparam);
 
     void on_level(int level);
-    bool draw_first_puzzle();
+    // Carries out what the session asked for after a call.
+    void apply(session::response response);
     void add_about_item();
 };
 

@@ -2,8 +2,7 @@
 #include "app/kintrel_app.hpp"
 
 #include "input/key_table.hpp"
-#include "model/levels.hpp"
-#include "ui/help_dialog.hpp"
+#include "res/resource.h"
 #include "ui/kintrel_dlg.hpp"
 
 #include <commctrl.h>
@@ -19,39 +18,38 @@ BOOL CkintrelApp::InitInstance() {
     ::InitCommonControlsEx(&controls);
     CWinApp::InitInstance();
     SetRegistryKey(company_key);
-    model::current_level = GetProfileInt(settings_section, level_entry, 0);
 
     ui::CkintrelDlg dialog;
+    dialog.session.load_level(GetProfileInt(settings_section, level_entry, 0));
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;
+    level_to_store_ = dialog.session.level_to_store();
     return FALSE;
 }
 
 int CkintrelApp::ExitInstance() {
-    WriteProfileInt(settings_section, level_entry, model::current_level);
+    // A start that drew no puzzle ended nothing the player chose: the stored level stays.
+    if (level_to_store_)
+        WriteProfileInt(settings_section, level_entry, *level_to_store_);
     return CWinApp::ExitInstance();
 }
 
 BOOL CkintrelApp::PreTranslateMessage(MSG* msg) {
     if (msg->message != WM_CHAR)
         return CWinApp::PreTranslateMessage(msg);
-    const input::game_key_code code = input::game_key_for_char(static_cast<unsigned>(msg->wParam));
+    const input::game_key_code code = input::game_key_for_char(msg->wParam);
     if (code == input::GAME_KEY_NONE)
         return CWinApp::PreTranslateMessage(msg);
     if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
-        m_pMainWnd->SendMessage(ui::WM_GAME_KEY, input::game_key_wparam, code);
+        m_pMainWnd->SendMessage(ui::WM_GAME_KEY, ui::game_key_wparam, code);
     return TRUE;
 }
 
 void CkintrelApp::OnHelp() {
-    // F1 inside the open help picture would stack a second copy of it.
-    if (help_open_)
-        return;
-    help_open_ = true;
-    ui::help_dialog dialog;
-    dialog.DoModal();
-    help_open_ = false;
+    // The game window's "?" command holds the one guard that keeps the picture from stacking.
+    if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
+        m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HELP_BUTTON, BN_CLICKED), 0);
 }
 
 } // namespace kintrel::app

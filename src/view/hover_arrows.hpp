@@ -1,0 +1,40 @@
+// The hover feedback: green change arrows over the columns a press would change, or their erasure.
+#pragma once
+
+#include "gfx/draw_context.hpp"
+#include "model/puzzle.hpp"
+#include "view/board_geometry.hpp"
+
+#include <optional>
+
+namespace kintrel::view {
+
+inline constexpr gfx::color arrow_color = gfx::rgb(128, 255, 128);
+inline constexpr gfx::color erase_color = gfx::rgb(0, 0, 0);
+// At this width the platform draws a dotted pen solid, so an erase figure covers an arrow.
+inline constexpr int arrow_pen_width = 2;
+
+// The blob under the pointer: its factor and its line index t.
+struct hover_target {
+    model::factor which;
+    int t;
+};
+
+// 'arrows': the pointer is over a blob and the caller shows the hand cursor.
+// 'erased': the black figures were drawn at every column. 'nothing': nothing was drawn.
+enum class hover_result { nothing, arrows, erased };
+
+// The move handler's drawing: nothing while solved; else the arrow pen, then arrows at the
+// columns that a press on the target would change, or the erase pass when there is no target.
+hover_result paint_hover(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
+                         std::optional<hover_target> target);
+
+// Flipping bit b of one factor changes the Total of power b + j for every set bit j of the other
+// factor; that column stands at X0 + t*c + N - j*c.
+int arrow_column_x(const board_geometry& g, int t, int j);
+
+// A 30-pixel shaft at x from arrow_top down, with a 5-pixel, 6-pixel-wide head at each end, in
+// the selected pen.
+void draw_change_arrow(gfx::draw_context& dc, int x, int arrow_top);
+
+} // namespace kintrel::view
