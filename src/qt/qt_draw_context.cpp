@@ -1,0 +1,160 @@
+// The drawing-context interface on a QPainter: aliased pens and fonts, opaque text cells and pen
+// gaps in the background colour that the last fill left.
+#include "qt_draw_context.hpp"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kintrel::qt {
+
+namespace {
+
+QColor to_qcolor(gfx::color c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+// A one-pixel dotted pen runs three pixels on and three off, restarting at every line.
+constexpr qreal dot_run = 3;
+
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+} // namespace
+
+int point_font_pixels(int tenths_of_point, int dots_per_inch) {
+    // Rounded to the nearest pixel, as a multiply-then-divide of the platform would.
+    const long long scaled = static_cast<long long>(tenths_of_point) * dots_per_inch;
+    return static_cast<int>((scaled + 360) / 720);
+}
+
+QFont board_default_font() {
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+qt_draw_context::qt_draw_context(QPainter& painter) : painter_(painter) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setBackgroundMode(Qt::OpaqueMode);
+    painter_.setBackground(to_qcolor(background_));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(Qt::NoPen);
+    painter_.setFont(board_default_font());
+}
+
+qt_draw_context::~qt_draw_context() {
+    painter_.restore();
+}
+
+void qt_draw_context::fill_solid_rect(int x, int y, int w, int h, gfx::color fill) {
+    background_ = fill;
+    painter_.setBackground(to_qcolor(fill));
+    if (w > 0 && h > 0)
+        painter_.fillRect(x, y, w, h, to_qcolor(fill));
+}
+
+bool qt_draw_context::push_pen(gfx::pen_style style, int width, gfx::color stroke) {
+    pens_.push_back({style, width < 1 ? 1 : width, stroke});
+    return true;
+}
+
+void qt_draw_context::pop_pen() {
+    if (!pens_.empty())
+        pens_.pop_back();
+}
+
+void qt_draw_context::move_to(int x, int y) {
+    position_ = QPoint(x, y);
+}
+
+void qt_draw_context::line_to(int x, int y) {
+    const QPoint from = position_;
+    position_ = QPoint(x, y);
+    // With no pen of ours selected the platform's default pen is black and one pixel wide.
+    if (pens_.empty() || pens_.back().width == 1)
+        draw_cosmetic(from, position_);
+    else
+        draw_wide(from, position_);
+}
+
+void qt_draw_context::draw_cosmetic(QPoint from, QPoint to) {
+    // A one-pixel line leaves out its last point, so that joined lines never touch a pixel twice.
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    if (dx == 0 && dy == 0)
+        return;
+    QPoint last = to;
+    if (std::abs(dx) >= std::abs(dy)) {
+        const int x = to.x() - sign(dx);
+        last = QPoint(x, from.y() + static_cast<int>(std::lround(
+                                        static_cast<double>(x - from.x()) * dy / dx)));
+    } else {
+        const int y = to.y() - sign(dy);
+        last = QPoint(from.x() + static_cast<int>(std::lround(
+                                     static_cast<double>(y - from.y()) * dx / dy)),
+                      y);
+    }
+    const pen_state pen = pens_.empty() ? pen_state{gfx::pen_style::solid, 1, 0} : pens_.back();
+    QPen qpen(to_qcolor(pen.stroke), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    qpen.setCosmetic(true);
+    if (pen.style == gfx::pen_style::dot)
+        qpen.setDashPattern({dot_run, dot_run});
+    painter_.setPen(qpen);
+    painter_.drawLine(from, last);
+    painter_.setPen(Qt::NoPen);
+}
+
+void qt_draw_context::draw_wide(QPoint from, QPoint to) {
+    // A dotted pen wider than one pixel draws solid, with round ends like every wide pen.
+    const pen_state& pen = pens_.back();
+    painter_.setPen(QPen(to_qcolor(pen.stroke), pen.width, Qt::SolidLine, Qt::RoundCap,
+                         Qt::RoundJoin));
+    painter_.drawLine(from, to);
+    painter_.setPen(Qt::NoPen);
+}
+
+void qt_draw_context::set_text_color(gfx::color text) {
+    text_ = text;
+}
+
+void qt_draw_context::set_bk_color(gfx::color background) {
+    background_ = background;
+    painter_.setBackground(to_qcolor(background));
+}
+
+bool qt_draw_context::push_point_font(int tenths_of_point) {
+    const QPaintDevice* device = painter_.device();
+    const int dpi = device != nullptr ? device->logicalDpiY() : 96;
+    QFont font = board_default_font();
+    font.setPixelSize(std::max(1, point_font_pixels(tenths_of_point, dpi)));
+    fonts_.push_back(painter_.font());
+    painter_.setFont(font);
+    return true;
+}
+
+void qt_draw_context::pop_font() {
+    if (fonts_.empty())
+        return;
+    painter_.setFont(fonts_.back());
+    fonts_.pop_back();
+}
+
+void qt_draw_context::text_out(int x, int y, std::string_view text) {
+    const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    painter_.setPen(to_qcolor(text_));
+    const QFontMetrics metrics(painter_.font(), painter_.device());
+    painter_.drawText(QPoint(x, y + metrics.ascent()), string);
+    painter_.setPen(Qt::NoPen);
+}
+
+} // namespace kintrel::qt
