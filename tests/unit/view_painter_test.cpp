@@ -1,7 +1,7 @@
 // Board painting on a recording context: layer order, texts, banner, small boards and failures.
 #include "view/board_painter.hpp"
 
-#include "model/puzzle.hpp"
+#include "session/game_session.hpp"
 #include "view/board_geometry.hpp"
 #include "view_fake_dc_test.hpp"
 
@@ -74,23 +74,23 @@ std::string pen_entry(const pen_info& pen) {
 
 class painter : public ::testing::Test {
   protected:
-    painter() : game([] { return std::optional<std::uint32_t>(7); }) {
+    painter() : session([] { return std::optional<std::uint32_t>(7); }) {
         game.degree = 8;
         game.yellow_bits = 0b100001011; // bits 0, 1, 3, 8
         game.cyan_bits = 0b000010101;   // bits 0, 2, 4
         game.target_coeffs = model::product_coeffs(0b100000011, 0b000011001, 8);
     }
 
-    void paint(int width = 800, int height = 900) {
-        kintrel::view::paint_board(dc, game, width, height, 50, 30, cell_size);
-    }
+    void paint(int width = 800, int height = 900) { session.paint(dc, width, height); }
     void make_solved() {
         game.target_coeffs = model::product_coeffs(game.cyan_bits, game.yellow_bits, 8);
     }
 
+    // The session's paint pass brings the Total row and the cell size up to date, then paints.
+    kintrel::session::game_session session;
+    model::puzzle& game = session.game;
+    int& cell_size = session.cell_size;
     recording_dc dc;
-    model::puzzle game;
-    int cell_size = 40;
 };
 
 TEST_F(painter, stores_the_cell_size_and_brings_the_total_up_to_date) {
@@ -396,10 +396,10 @@ TEST_P(failing_pen, skips_exactly_its_layer) {
         if (solved)
             make_solved();
         recording_dc full;
-        kintrel::view::paint_board(full, game, 800, 900, 50, 30, cell_size);
+        session.paint(full, 800, 900);
         recording_dc failing;
         failing.pen_fails = [](const pen_info& p) { return p == GetParam(); };
-        kintrel::view::paint_board(failing, game, 800, 900, 50, 30, cell_size);
+        session.paint(failing, 800, 900);
         const bool layer_drawn =
             std::find(full.log.begin(), full.log.end(), pen_entry(GetParam())) != full.log.end();
         EXPECT_EQ(failing.log, layer_drawn ? without_layer(full.log, GetParam()) : full.log)
@@ -421,7 +421,7 @@ TEST_F(painter, failing_error_pen_takes_numbers_and_labels_with_it) {
 TEST_F(painter, failing_fonts_still_draw_their_texts) {
     make_solved();
     recording_dc full;
-    kintrel::view::paint_board(full, game, 800, 900, 50, 30, cell_size);
+    session.paint(full, 800, 900);
     dc.fonts_fail = true;
     paint();
     std::vector<std::string> expected;
