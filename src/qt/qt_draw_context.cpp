@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace kintrel::qt {
 
@@ -25,6 +26,22 @@ constexpr qreal dot_run = 3;
 
 int sign(int v) {
     return (v > 0) - (v < 0);
+}
+
+// The last pixel a one-pixel line from 'from' sets before it reaches 'to'; none for a point.
+std::optional<QPoint> last_point_before(QPoint from, QPoint to) {
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    if (dx == 0 && dy == 0)
+        return std::nullopt;
+    if (std::abs(dx) >= std::abs(dy)) {
+        const int x = to.x() - sign(dx);
+        return QPoint(x, from.y() + static_cast<int>(std::lround(
+                                        static_cast<double>(x - from.x()) * dy / dx)));
+    }
+    const int y = to.y() - sign(dy);
+    return QPoint(
+        from.x() + static_cast<int>(std::lround(static_cast<double>(y - from.y()) * dx / dy)), y);
 }
 
 } // namespace
@@ -88,29 +105,22 @@ void qt_draw_context::line_to(int x, int y) {
 }
 
 void qt_draw_context::draw_cosmetic(QPoint from, QPoint to) {
-    // A one-pixel line leaves out its last point, so that joined lines never touch a pixel twice.
-    const int dx = to.x() - from.x();
-    const int dy = to.y() - from.y();
-    if (dx == 0 && dy == 0)
-        return;
-    QPoint last = to;
-    if (std::abs(dx) >= std::abs(dy)) {
-        const int x = to.x() - sign(dx);
-        last = QPoint(x, from.y() + static_cast<int>(std::lround(
-                                        static_cast<double>(x - from.x()) * dy / dx)));
-    } else {
-        const int y = to.y() - sign(dy);
-        last = QPoint(from.x() + static_cast<int>(std::lround(
-                                     static_cast<double>(y - from.y()) * dx / dy)),
-                      y);
-    }
     const pen_state pen = pens_.empty() ? pen_state{gfx::pen_style::solid, 1, 0} : pens_.back();
-    QPen qpen(to_qcolor(pen.stroke), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen qpen(to_qcolor(pen.stroke), 0);
     qpen.setCosmetic(true);
-    if (pen.style == gfx::pen_style::dot)
+    if (pen.style == gfx::pen_style::dot) {
+        // Flat-capped dashes leave out the last point themselves (for the downward columns).
+        qpen.setCapStyle(Qt::FlatCap);
         qpen.setDashPattern({dot_run, dot_run});
-    painter_.setPen(qpen);
-    painter_.drawLine(from, last);
+        painter_.setPen(qpen);
+        painter_.drawLine(from, to);
+    } else if (const std::optional<QPoint> last = last_point_before(from, to)) {
+        // A one-pixel line leaves out its last point, so that joined lines never touch a pixel
+        // twice; a square-capped cosmetic line draws both of the points it is given.
+        qpen.setCapStyle(Qt::SquareCap);
+        painter_.setPen(qpen);
+        painter_.drawLine(from, *last);
+    }
     painter_.setPen(Qt::NoPen);
 }
 
