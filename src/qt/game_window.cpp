@@ -39,9 +39,10 @@ class key_filter final : public QObject {
             window_.show_help();
             return true;
         }
-        // The whole character counts: Ctrl and Alt letters are no command.
+        // Ctrl and Alt letters are no command: they type no letter.
         const QString text = key->text();
-        if (text.size() != 1 || (key->modifiers() & Qt::AltModifier))
+        if (text.size() != 1 ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return QObject::eventFilter(watched, event);
         if (window_.game_character(text.at(0).unicode()))
             return true;
