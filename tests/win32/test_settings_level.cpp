@@ -99,7 +99,7 @@ TEST(SettingsLevel, TheLevelTravelsFromTheRegistryThroughTheGameAndBack) {
         int level_at_start = -100;
         int checked_buttons = -1;
         std::vector<std::function<void()>> script{[&] {
-            level_at_start = kintrel::model::current_level;
+            level_at_start = game_window().session.game.current_level;
             checked_buttons = 0;
             for (int id : {IDC_EASY, IDC_MEDIUM, IDC_HARD})
                 checked_buttons +=
@@ -127,12 +127,12 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
     run_app({
         [&] { type(window_of(IDC_EASY), L'h'); }, // any control of the window will do
         [&] {
-            hinted_mask = static_cast<std::int32_t>(game_window().game.cyan_bits |
-                                                    game_window().game.yellow_bits);
+            hinted_mask = static_cast<std::int32_t>(game_window().session.game.cyan_bits |
+                                                    game_window().session.game.yellow_bits);
         },
         [&] {
             answer_before =
-                game_window().game.answer_cyan * 10000 + game_window().game.answer_yellow;
+                game_window().session.game.answer_cyan * 10000 + game_window().session.game.answer_yellow;
             // Opens the help picture; its loop runs the following steps.
             ::PostMessageW(game_window().m_hWnd, WM_COMMAND, IDC_HELP_BUTTON, 0);
         },
@@ -146,7 +146,7 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
         },
         [&] {
             new_puzzle_under_help =
-                game_window().game.answer_cyan * 10000 + game_window().game.answer_yellow !=
+                game_window().session.game.answer_cyan * 10000 + game_window().session.game.answer_yellow !=
                 answer_before;
             ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDOK, 0);
         },
