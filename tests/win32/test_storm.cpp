@@ -258,15 +258,15 @@ TEST_F(Storm, TenThousandRandomEventsLeaveAWorkingWindowAndNoLeak) {
     std::mt19937 random(storm_seed);
     int bit_changes = 0;
     for (int i = 0; i < storm_events; ++i) {
-        const std::uint64_t masks_before =
-            (std::uint64_t{dialog->session.game.cyan_bits} << 32) | dialog->session.game.yellow_bits;
+        const std::uint64_t masks_before = (std::uint64_t{dialog->session.game.cyan_bits} << 32) |
+                                           dialog->session.game.yellow_bits;
         const char* kind = one_event(random);
         pump(app, hwnd());
         ASSERT_TRUE(::IsWindow(hwnd())) << "event " << i << " (" << kind << ")";
         ASSERT_FALSE(dialog->end_requested()) << "event " << i << " (" << kind << ")";
         ASSERT_EQ(broken_invariant(*dialog), "") << "after event " << i << " (" << kind << ")";
-        bit_changes += masks_before !=
-                       ((std::uint64_t{dialog->session.game.cyan_bits} << 32) | dialog->session.game.yellow_bits);
+        bit_changes += masks_before != ((std::uint64_t{dialog->session.game.cyan_bits} << 32) |
+                                        dialog->session.game.yellow_bits);
     }
     // A storm that never reached a blob or a command would prove little.
     EXPECT_GT(bit_changes, 50);

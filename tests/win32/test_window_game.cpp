@@ -1,4 +1,5 @@
 // The real game window from its template, created modeless and driven with messages.
+#include "app/kintrel_app.hpp"
 #include "framework/gdi_tracking.hpp"
 #include "framework/win_app.hpp"
 #include "input/key_table.hpp"
@@ -78,8 +79,10 @@ class WindowGame : public ::testing::Test {
     void arm_paint_probe() { dialog->session.cell_size = -9999; }
     bool painted() const { return dialog->session.cell_size != -9999; }
     void solve() {
-        dialog->session.game.cyan_bits = static_cast<std::uint32_t>(dialog->session.game.answer_cyan);
-        dialog->session.game.yellow_bits = static_cast<std::uint32_t>(dialog->session.game.answer_yellow);
+        dialog->session.game.cyan_bits =
+            static_cast<std::uint32_t>(dialog->session.game.answer_cyan);
+        dialog->session.game.yellow_bits =
+            static_cast<std::uint32_t>(dialog->session.game.answer_yellow);
         dialog->redraw_now();
         ASSERT_TRUE(dialog->session.game.solved);
     }
@@ -109,7 +112,8 @@ TEST_F(WindowGame, StartChecksTheLevelSetsTheDegreeAndDrawsTheFirstPuzzle) {
         EXPECT_FALSE(dialog->session.game.solved) << "the first paint has run";
         EXPECT_EQ(dialog->session.origin_x, 50);
         EXPECT_EQ(dialog->session.origin_y, 30);
-        EXPECT_EQ(dialog->session.game.current_level, r.level) << "start does not correct the level";
+        EXPECT_EQ(dialog->session.game.current_level, r.level)
+            << "start does not correct the level";
         dialog->DestroyWindow();
     }
 }
@@ -236,6 +240,44 @@ TEST_F(WindowGame, TheNoticeIsHiddenByTheFirstSizeChangeOnly) {
     EXPECT_EQ(kintrel::framework::CWnd::FromHandlePermanent(notice), &dialog->level_backgnds[3]);
 }
 
+TEST_F(WindowGame, MinimiseAndRestoreBringTheBoardAndTheButtonRowBack) {
+    open(0);
+    ::ShowWindow(hwnd(), SW_SHOW);
+    set_client_size(800, 900);
+    const RECT reset_before = child_rect(IDC_RESET);
+    ::ShowWindow(hwnd(), SW_MINIMIZE);
+    pump_messages();
+    ASSERT_TRUE(::IsIconic(hwnd()));
+    EXPECT_LE(dialog->session.cell_size, 0) << "a minimised window has no room for a board";
+    ::ShowWindow(hwnd(), SW_RESTORE);
+    pump_messages();
+    ASSERT_FALSE(::IsIconic(hwnd()));
+    RECT client{};
+    ::GetClientRect(hwnd(), &client);
+    EXPECT_EQ(client.right, 800);
+    EXPECT_EQ(client.bottom, 900);
+    EXPECT_EQ(dialog->session.cell_size, 38);
+    const RECT reset_after = child_rect(IDC_RESET);
+    EXPECT_EQ(reset_after.left, reset_before.left);
+    EXPECT_EQ(reset_after.top, reset_before.top);
+    const kintrel::view::board_geometry g = dialog->geometry();
+    EXPECT_EQ(client_pixel(hwnd(), g.top_corner().x - 4, g.top_corner().y + 4), 0x406F40u)
+        << "the board is painted again";
+}
+
+TEST(GameKeyFilter, ComparesTheWholeCharacterCode) {
+    kintrel::app::CkintrelApp app;
+    struct row {
+        WPARAM character;
+        BOOL consumed;
+    };
+    for (const row r : {row{'h', TRUE}, row{'N', TRUE}, row{0x100000068ull, FALSE},
+                        row{0xFFFFFFFF0000006Eull, FALSE}, row{0x10068, FALSE}}) {
+        MSG msg{nullptr, WM_CHAR, r.character, 0, 0, {0, 0}};
+        EXPECT_EQ(app.PreTranslateMessage(&msg), r.consumed) << std::hex << r.character;
+    }
+}
+
 TEST_F(WindowGame, ExitReadsTheLevelBackAndEscapeLeavesIt) {
     struct row {
         int level;
@@ -248,7 +290,8 @@ TEST_F(WindowGame, ExitReadsTheLevelBackAndEscapeLeavesIt) {
         dialog->SendMessage(WM_COMMAND, r.command, 0);
         EXPECT_TRUE(dialog->end_requested());
         EXPECT_EQ(dialog->result(), static_cast<INT_PTR>(r.command));
-        EXPECT_EQ(dialog->session.game.current_level, r.level_after) << "start " << r.level << " cmd " << r.command;
+        EXPECT_EQ(dialog->session.game.current_level, r.level_after)
+            << "start " << r.level << " cmd " << r.command;
         dialog->DestroyWindow();
     }
 }
