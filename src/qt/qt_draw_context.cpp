@@ -5,12 +5,15 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPolygon>
+#include <QRegion>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace kintrel::qt {
 
@@ -42,6 +45,57 @@ std::optional<QPoint> last_point_before(QPoint from, QPoint to) {
     const int y = to.y() - sign(dy);
     return QPoint(
         from.x() + static_cast<int>(std::lround(static_cast<double>(y - from.y()) * dx / dy)), y);
+}
+
+// The body of a wide line without its ends: an axis-parallel rectangle, or a quadrilateral
+// whose corners lie half the pen's width to either side, rounded apart to whole pixels.
+QRegion wide_line_region(QPoint from, QPoint to, int width) {
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    if (dx == 0 && dy == 0)
+        return {};
+    if (dy == 0)
+        return QRegion(std::min(from.x(), to.x()), from.y() - width / 2, std::abs(dx), width);
+    if (dx == 0)
+        return QRegion(from.x() - width / 2, std::min(from.y(), to.y()), width, std::abs(dy));
+    const double length = std::hypot(dx, dy);
+    const double across_x = width * std::abs(dy) / length;
+    const double across_y = width * std::abs(dx) / length;
+    QPoint narrow(static_cast<int>(std::round(across_x / 2)),
+                  static_cast<int>(std::round(across_y / 2)));
+    QPoint wide(static_cast<int>(std::round((across_x + 1) / 2)),
+                static_cast<int>(std::round((across_y + 1) / 2)));
+    if (dx < 0) {
+        wide.setY(-wide.y());
+        narrow.setY(-narrow.y());
+    }
+    if (dy < 0) {
+        std::swap(narrow, wide);
+        wide.setX(-wide.x());
+        narrow.setX(-narrow.x());
+    }
+    const QPolygon band({QPoint(from.x() - narrow.x(), from.y() + narrow.y()),
+                         QPoint(from.x() + wide.x(), from.y() - wide.y()),
+                         QPoint(to.x() + wide.x(), to.y() - wide.y()),
+                         QPoint(to.x() - narrow.x(), to.y() + narrow.y())});
+    return QRegion(band, Qt::OddEvenFill);
+}
+
+// The round end of a wide line: the pixels whose centres lie in the circle inscribed in the
+// pen-wide square around the point, which for five pixels gives rows of 3, 5, 5, 5 and 3.
+QRegion round_end(QPoint at, int width) {
+    const int low = -(width / 2);
+    const double centre = low + (width - 1) / 2.0;
+    const double radius = width / 2.0;
+    QRegion end;
+    for (int j = low; j < low + width; ++j)
+        for (int i = low; i < low + width; ++i) {
+            const double u = (i - centre) / radius;
+            const double v = (j - centre) / radius;
+            if (u * u + v * v <= 1.0)
+                end += QRect(at.x() + i, at.y() + j, 1, 1);
+        }
+    return end;
 }
 
 } // namespace
@@ -125,12 +179,19 @@ void qt_draw_context::draw_cosmetic(QPoint from, QPoint to) {
 }
 
 void qt_draw_context::draw_wide(QPoint from, QPoint to) {
-    // A dotted pen wider than one pixel draws solid, with round ends like every wide pen.
+    // A wide pen draws the same shape as the device context's: a band of the pen's width whose
+    // sides are rounded to whole pixels, filled as a region, and a round end at each point. A
+    // dotted pen wider than one pixel draws solid.
     const pen_state& pen = pens_.back();
-    painter_.setPen(QPen(to_qcolor(pen.stroke), pen.width, Qt::SolidLine, Qt::RoundCap,
-                         Qt::RoundJoin));
-    painter_.drawLine(from, to);
-    painter_.setPen(Qt::NoPen);
+    auto cached = round_ends_.find(pen.width);
+    if (cached == round_ends_.end())
+        cached = round_ends_.emplace(pen.width, round_end(QPoint(0, 0), pen.width)).first;
+    QRegion shape = wide_line_region(from, to, pen.width);
+    shape += cached->second.translated(from);
+    shape += cached->second.translated(to);
+    const QColor colour = to_qcolor(pen.stroke);
+    for (const QRect& r : shape)
+        painter_.fillRect(r, colour);
 }
 
 void qt_draw_context::set_text_color(gfx::color text) {

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QRegion>
 
+#include <map>
 #include <vector>
 
 namespace kintrel::qt {
@@ -53,6 +55,8 @@ class qt_draw_context final : public gfx::draw_context {
     gfx::color background_ = 0xFFFFFF;
     std::vector<pen_state> pens_;
     std::vector<QFont> fonts_;
+    // The round end of each pen width, made once.
+    std::map<int, QRegion> round_ends_;
 };
 
 } // namespace kintrel::qt

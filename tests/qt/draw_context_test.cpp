@@ -114,6 +114,13 @@ TEST_F(draw_context, wide_pens_draw_solid_bodies_centred_on_the_line) {
         EXPECT_EQ(at(33, y), 0u) << y;
         EXPECT_EQ(count({69, y, 2, 1}, blue), 2) << y;
     }
+    // Round ends: rows of 5, 5 and 3 pixels past the end point, none beyond.
+    EXPECT_EQ(count({26, 60, 9, 1}, red), 5);
+    EXPECT_EQ(count({26, 61, 9, 1}, red), 5);
+    EXPECT_EQ(count({26, 62, 9, 1}, red), 3);
+    EXPECT_EQ(count({26, 63, 9, 1}, red), 0);
+    EXPECT_EQ(count({26, 17, 9, 1}, red), 0);
+    EXPECT_EQ(count({26, 18, 9, 1}, red), 3);
 }
 
 TEST_F(draw_context, popping_a_pen_brings_the_previous_one_back) {
