@@ -1,7 +1,9 @@
 #!/bin/bash
-# Builds kintrel.exe and starts it under Wine: on your display, or headless with a screenshot.
+# Builds the game and starts it: the native Qt game by default, or with --windows kintrel.exe
+# under Wine; on your display, or headless with a screenshot of the first painted board.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+[ "${1:-}" = --windows ] || exec tools/run-native.sh "$@"
 root="$PWD"
 build="${KINTREL_BUILD_ROOT:-$root/build}"
 
