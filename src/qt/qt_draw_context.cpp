@@ -7,12 +7,16 @@
 #include <QGuiApplication>
 #include <QPolygon>
 #include <QRegion>
+#include <QStaticText>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace kintrel::qt {
@@ -79,6 +83,22 @@ QRegion wide_line_region(QPoint from, QPoint to, int width) {
                          QPoint(to.x() + wide.x(), to.y() - wide.y()),
                          QPoint(to.x() - narrow.x(), to.y() + narrow.y())});
     return QRegion(band, Qt::OddEvenFill);
+}
+
+// Turning a band into a region is most of a wide line's cost, and a repaint draws the same
+// bands as the paint before it: keep the last few hundred.
+const std::vector<QRect>& band_rects(QPoint from, QPoint to, int width) {
+    using key = std::tuple<int, int, int, int, int>;
+    static std::map<key, std::vector<QRect>> bands;
+    constexpr std::size_t most_bands = 512;
+    const key k{from.x(), from.y(), to.x(), to.y(), width};
+    auto found = bands.find(k);
+    if (found != bands.end())
+        return found->second;
+    if (bands.size() >= most_bands)
+        bands.clear();
+    const QRegion band = wide_line_region(from, to, width);
+    return bands.emplace(k, std::vector<QRect>(band.begin(), band.end())).first->second;
 }
 
 // The round end of a wide line: the pixels whose centres lie in the circle inscribed in the
@@ -181,17 +201,27 @@ void qt_draw_context::draw_cosmetic(QPoint from, QPoint to) {
 void qt_draw_context::draw_wide(QPoint from, QPoint to) {
     // A wide pen draws the same shape as the device context's: a band of the pen's width whose
     // sides are rounded to whole pixels, filled as a region, and a round end at each point. A
-    // dotted pen wider than one pixel draws solid.
+    // dotted pen wider than one pixel draws solid. The pieces overlap in one colour, so they are
+    // filled apart rather than joined into one region first.
     const pen_state& pen = pens_.back();
     auto cached = round_ends_.find(pen.width);
-    if (cached == round_ends_.end())
-        cached = round_ends_.emplace(pen.width, round_end(QPoint(0, 0), pen.width)).first;
-    QRegion shape = wide_line_region(from, to, pen.width);
-    shape += cached->second.translated(from);
-    shape += cached->second.translated(to);
-    const QColor colour = to_qcolor(pen.stroke);
-    for (const QRect& r : shape)
-        painter_.fillRect(r, colour);
+    if (cached == round_ends_.end()) {
+        const QRegion end = round_end(QPoint(0, 0), pen.width);
+        cached = round_ends_.emplace(pen.width, std::vector<QRect>(end.begin(), end.end())).first;
+    }
+    painter_.setBrush(to_qcolor(pen.stroke));
+    // One call for all of a shape's rectangles: a call per rectangle costs far more.
+    const std::vector<QRect>& body = band_rects(from, to, pen.width);
+    painter_.drawRects(body.data(), static_cast<int>(body.size()));
+    std::vector<QRect>& end = cached->second;
+    for (const QPoint at : {from, to}) {
+        for (QRect& r : end)
+            r.translate(at);
+        painter_.drawRects(end.data(), static_cast<int>(end.size()));
+        for (QRect& r : end)
+            r.translate(-at);
+    }
+    painter_.setBrush(Qt::NoBrush);
 }
 
 void qt_draw_context::set_text_color(gfx::color text) {
@@ -221,10 +251,39 @@ void qt_draw_context::pop_font() {
 }
 
 void qt_draw_context::text_out(int x, int y, std::string_view text) {
-    const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    // Laying a text out is most of its cost, and the board draws the same few texts at every
+    // paint: keep their layouts, per font, with the size of their cells.
+    struct laid_out {
+        QStaticText text;
+        QSize cell;
+    };
+    using key = std::pair<QString, std::string>;
+    static std::map<key, laid_out> layouts;
+    constexpr std::size_t most_layouts = 1024;
+    const QFont& font = painter_.font();
+    const key k{font.key(), std::string(text)};
+    auto found = layouts.find(k);
+    if (found == layouts.end()) {
+        if (layouts.size() >= most_layouts)
+            layouts.clear();
+        const QString string =
+            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        const QFontMetrics metrics(font, painter_.device());
+        QStaticText laid(string);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font);
+        found = layouts
+                    .emplace(k, laid_out{laid, QSize(metrics.horizontalAdvance(string),
+                                                     metrics.height())})
+                    .first;
+    }
+    // The cell behind the text is opaque in the background colour: advance by height.
+    const laid_out& l = found->second;
+    painter_.fillRect(QRect(QPoint(x, y), l.cell), to_qcolor(background_));
     painter_.setPen(to_qcolor(text_));
-    const QFontMetrics metrics(painter_.font(), painter_.device());
-    painter_.drawText(QPoint(x, y + metrics.ascent()), string);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.drawStaticText(QPoint(x, y), l.text);
+    painter_.setBackgroundMode(Qt::OpaqueMode);
     painter_.setPen(Qt::NoPen);
 }
 

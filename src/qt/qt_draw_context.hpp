@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
-#include <QRegion>
+#include <QRect>
 
 #include <map>
 #include <vector>
@@ -56,7 +56,7 @@ class qt_draw_context final : public gfx::draw_context {
     std::vector<pen_state> pens_;
     std::vector<QFont> fonts_;
     // The round end of each pen width, made once.
-    std::map<int, QRegion> round_ends_;
+    std::map<int, std::vector<QRect>> round_ends_;
 };
 
 } // namespace kintrel::qt
