@@ -120,9 +120,8 @@ game_window::game_window(model::random_source source, QWidget* parent)
     setTabOrder(new_, reset_);
 
     apply_level_colours(*notice_);
-    notice_->setGeometry(
-        QRect(game_template::notice.topLeft(),
-              game_template::notice.size().expandedTo(notice_->sizeHint())));
+    notice_->setGeometry(QRect(game_template::notice.topLeft(),
+                               game_template::notice.size().expandedTo(notice_->sizeHint())));
 
     help_->setGeometry(game_template::help_button);
     connect(help_, &QAbstractButton::clicked, this, &game_window::show_help);

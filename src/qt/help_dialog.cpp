@@ -21,7 +21,8 @@ QLabel* make_text(QWidget* parent, const QString& text, const QRect& place) {
 } // namespace
 
 help_dialog::help_dialog(QWidget* parent)
-    : QDialog(parent), picture_(new QLabel(this)), ok_(new QPushButton(QStringLiteral("OK"), this)) {
+    : QDialog(parent), picture_(new QLabel(this)),
+      ok_(new QPushButton(QStringLiteral("OK"), this)) {
     setWindowTitle(QStringLiteral("Kintrel"));
     setObjectName(QStringLiteral("help_dialog"));
     setModal(true);

@@ -43,8 +43,8 @@ std::optional<QPoint> last_point_before(QPoint from, QPoint to) {
         return std::nullopt;
     if (std::abs(dx) >= std::abs(dy)) {
         const int x = to.x() - sign(dx);
-        return QPoint(x, from.y() + static_cast<int>(std::lround(
-                                        static_cast<double>(x - from.x()) * dy / dx)));
+        return QPoint(x, from.y() + static_cast<int>(
+                                        std::lround(static_cast<double>(x - from.x()) * dy / dx)));
     }
     const int y = to.y() - sign(dy);
     return QPoint(
@@ -257,11 +257,12 @@ void qt_draw_context::text_out(int x, int y, std::string_view text) {
         QStaticText text;
         QSize cell;
     };
-    using key = std::pair<QString, std::string>;
+    using key = std::tuple<QString, int, std::string>;
     static std::map<key, laid_out> layouts;
     constexpr std::size_t most_layouts = 1024;
     const QFont& font = painter_.font();
-    const key k{font.key(), std::string(text)};
+    const QPaintDevice* device = painter_.device();
+    const key k{font.key(), device != nullptr ? device->logicalDpiY() : 0, std::string(text)};
     auto found = layouts.find(k);
     if (found == layouts.end()) {
         if (layouts.size() >= most_layouts)
@@ -272,10 +273,11 @@ void qt_draw_context::text_out(int x, int y, std::string_view text) {
         QStaticText laid(string);
         laid.setTextFormat(Qt::PlainText);
         laid.prepare(QTransform(), font);
-        found = layouts
-                    .emplace(k, laid_out{laid, QSize(metrics.horizontalAdvance(string),
-                                                     metrics.height())})
-                    .first;
+        found =
+            layouts
+                .emplace(k,
+                         laid_out{laid, QSize(metrics.horizontalAdvance(string), metrics.height())})
+                .first;
     }
     // The cell behind the text is opaque in the background colour: advance by height.
     const laid_out& l = found->second;

@@ -222,9 +222,9 @@ TEST_F(draw_context, a_painted_board_has_no_antialiased_pixel) {
             for (int x = 0; x < board.width(); ++x)
                 if (!allowed.count(board.pixel(x, y) & 0xFFFFFF))
                     stray.insert(board.pixel(x, y) & 0xFFFFFF);
-        EXPECT_TRUE(stray.empty()) << (solved ? "solved: " : "unsolved: ") << stray.size()
-                                   << " stray colours, e.g. " << std::hex
-                                   << (stray.empty() ? 0u : *stray.begin());
+        EXPECT_TRUE(stray.empty())
+            << (solved ? "solved: " : "unsolved: ") << stray.size() << " stray colours, e.g. "
+            << std::hex << (stray.empty() ? 0u : *stray.begin());
     }
 }
 

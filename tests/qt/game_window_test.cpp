@@ -68,8 +68,8 @@ class window_test : public ::testing::Test {
     // Runs steps while the help picture is open, then closes it with OK.
     void with_help_open(const std::function<void(kintrel::qt::help_dialog&)>& steps) {
         bool ran = false;
-        const QMetaObject::Connection connection = QObject::connect(
-            &window, &game_window::help_shown, &window, [&](QDialog* dialog) {
+        const QMetaObject::Connection connection =
+            QObject::connect(&window, &game_window::help_shown, &window, [&](QDialog* dialog) {
                 QTimer::singleShot(0, dialog, [&, dialog] {
                     steps(static_cast<kintrel::qt::help_dialog&>(*dialog));
                     ran = true;
@@ -84,7 +84,8 @@ class window_test : public ::testing::Test {
     game_window window{counting_source()};
 };
 
-// 800 x 900 at degree 8: c = 38, N = 304, B = 638; blob 0 of the upper-left yellow row at (30, 314).
+// 800 x 900 at degree 8: c = 38, N = 304, B = 638; blob 0 of the upper-left yellow row at (30,
+// 314).
 TEST_F(window_test, controls_sit_at_their_template_places_and_the_help_button_never_moves) {
     open();
     namespace place = kintrel::qt::game_template;
@@ -112,10 +113,10 @@ TEST_F(window_test, level_buttons_and_notice_show_light_yellow_text_on_black) {
     open(1, kintrel::qt::game_template::client.size()); // no size change: the notice stays
     ASSERT_TRUE(window.notice()->isVisible());
     const QImage shown = shown_pixels(window);
-    for (QWidget* control : {static_cast<QWidget*>(window.level_button(0)),
-                             static_cast<QWidget*>(window.level_button(1)),
-                             static_cast<QWidget*>(window.level_button(2)),
-                             static_cast<QWidget*>(window.notice())}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(window.level_button(0)),
+          static_cast<QWidget*>(window.level_button(1)),
+          static_cast<QWidget*>(window.level_button(2)), static_cast<QWidget*>(window.notice())}) {
         // Text is smoothed: its pixels are the text colour or shades of it toward black.
         int text = 0;
         int exact = 0;
@@ -247,9 +248,9 @@ struct size_case {
 
 TEST_F(window_test, layout_follows_every_size_from_nothing_to_very_large) {
     open();
-    for (const size_case& s : {size_case{0, 0, -18, -58}, size_case{300, 300, 0, 230},
-                               size_case{400, 306, 1, 246}, size_case{800, 900, 38, 838},
-                               size_case{4000, 3000, 169, 2934}}) {
+    for (const size_case& s :
+         {size_case{0, 0, -18, -58}, size_case{300, 300, 0, 230}, size_case{400, 306, 1, 246},
+          size_case{800, 900, 38, 838}, size_case{4000, 3000, 169, 2934}}) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         window.resize(s.width, s.height);
         QApplication::processEvents();
@@ -346,7 +347,8 @@ TEST_F(window_test, the_clock_runs_while_the_help_picture_is_open) {
     window.clock().setInterval(20);
     with_help_open([&](kintrel::qt::help_dialog&) {
         const int before = window.session.game.elapsed_seconds;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.session.game.elapsed_seconds >= before + 3; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window.session.game.elapsed_seconds >= before + 3; }));
     });
 }
 

@@ -27,7 +27,10 @@ inline model::random_source counting_source(std::uint32_t first = 1) {
 // What the window shows: its backing store, where hover figures drawn over the board stay
 // until the next paint. A grab() would repaint and lose them.
 inline QImage shown_pixels(QWidget& window) {
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The board as a fresh paint of the session draws it, at the window's size.

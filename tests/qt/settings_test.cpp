@@ -6,8 +6,8 @@
 #include "qt_fixtures.hpp"
 
 #include <QFile>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -129,8 +129,8 @@ TEST(settings, round_trips_and_hostile_values) {
         {"other group only", "[General]\nLevel=2\n", leave::escape, 0, 8, "0"},
         {"empty file", "", leave::escape, 0, 8, "0"},
         // A file that cannot be parsed reads as the default and is replaced at the end.
-        {"binary garbage", std::string("\xff\xfe\x00[[[=\x01\n\x00\x00Level", 14),
-         leave::escape, 0, 8, "0"},
+        {"binary garbage", std::string("\xff\xfe\x00[[[=\x01\n\x00\x00Level", 14), leave::escape, 0,
+         8, "0"},
         {"unclosed group", "[Configure\nLevel=2\n", leave::medium_then_exit, 0, 8, "1"},
     };
     for (const settings_case& c : cases) {

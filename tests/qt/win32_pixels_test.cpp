@@ -28,10 +28,10 @@ std::string colour_name(QRgb p) {
     static const std::map<QRgb, std::string> names = [] {
         std::map<QRgb, std::string> m;
         const std::pair<kintrel::gfx::color, const char*> known[] = {
-            {palette::background, "black"},  {palette::grid, "grid"},
-            {palette::yellow, "yellow"},     {palette::cyan, "cyan"},
+            {palette::background, "black"},   {palette::grid, "grid"},
+            {palette::yellow, "yellow"},      {palette::cyan, "cyan"},
             {palette::column, "column grey"}, {palette::error_bar, "error bar"},
-            {palette::baseline, "baseline"}, {palette::banner, "banner"},
+            {palette::baseline, "baseline"},  {palette::banner, "banner"},
             {palette::square, "white"}};
         for (const auto& [c, name] : known)
             m[kintrel::testing::rgb_of(c) & 0xFFFFFF] = name;
@@ -52,11 +52,11 @@ QImage render(const fixed_board& board, bool marked) {
     image.setDotsPerMeterY(3780);
     QPainter painter(&image);
     kintrel::qt::qt_draw_context dc(painter);
-    const kintrel::view::board_geometry g{
-        50, 30,
-        kintrel::view::cell_size_rule(board.client_width, board.client_height, board.degree, 50,
-                                      30),
-        board.degree};
+    const kintrel::view::board_geometry g{50, 30,
+                                          kintrel::view::cell_size_rule(board.client_width,
+                                                                        board.client_height,
+                                                                        board.degree, 50, 30),
+                                          board.degree};
     if (marked) {
         kintrel::testing::text_cell_marker marker(dc);
         kintrel::view::paint_board(marker, game, g, board.client_width, board.client_height);
@@ -79,10 +79,11 @@ TEST(win32_pixels, the_native_board_matches_the_win32_board_outside_the_text_cel
     std::map<std::pair<std::string, std::string>, long long> classes;
     for (const fixed_board& board : kintrel::testing::fixed_boards()) {
         SCOPED_TRACE(board.name);
-        const QImage win =
-            QImage(dir.filePath(QString::fromStdString(board.name + ".bmp"))).convertToFormat(QImage::Format_RGB32);
-        const QImage win_text = QImage(dir.filePath(QString::fromStdString(board.name + "-text.bmp")))
-                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage win = QImage(dir.filePath(QString::fromStdString(board.name + ".bmp")))
+                               .convertToFormat(QImage::Format_RGB32);
+        const QImage win_text =
+            QImage(dir.filePath(QString::fromStdString(board.name + "-text.bmp")))
+                .convertToFormat(QImage::Format_RGB32);
         const QImage native = render(board, false);
         const QImage native_text = render(board, true);
         ASSERT_EQ(win.size(), native.size());
