@@ -4,6 +4,8 @@
 #include "model/puzzle.hpp"
 #include "view/board_geometry.hpp"
 
+#include "test_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -84,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                  factor::cyan},
         hit_case{"c -18: no blob at all", board_geometry{50, 30, -18, 8}, 30, 314, std::nullopt, 0,
                  factor::cyan}),
-    [](const ::testing::TestParamInfo<hit_case>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<hit_case>& info) {
+        return kintrel::testing::identifier(info.param.what);
+    });
 
 TEST(hit_test_rows, every_blob_of_every_row_maps_to_its_factor_and_bit) {
     for (const board_geometry& g :

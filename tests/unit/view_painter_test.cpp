@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -319,8 +320,10 @@ INSTANTIATE_TEST_SUITE_P(counts, banner_seconds,
                          ::testing::Values(seconds_case{0, "Solved in 0 seconds"},
                                            seconds_case{9999999, "Solved in 9999999 seconds"},
                                            seconds_case{12345678, "Solved in 12345678 seconds"},
-                                           seconds_case{INT32_MAX,
-                                                        "Solved in 2147483647 seconds"}));
+                                           seconds_case{INT32_MAX, "Solved in 2147483647 seconds"}),
+                         [](const auto& info) {
+                             return "seconds_" + std::to_string(info.param.seconds);
+                         });
 
 struct small_case {
     int width;
@@ -366,7 +369,11 @@ TEST_P(too_small_board, solved_draws_the_banner_and_its_texts_by_the_formulas) {
 
 INSTANTIATE_TEST_SUITE_P(sizes, too_small_board,
                          ::testing::Values(small_case{400, 280, 0}, small_case{0, 0, -18},
-                                           small_case{100, 900, -3}));
+                                           small_case{100, 900, -3}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(painter, cell_sizes_1_and_2_fill_empty_squares) {
     for (const auto& [height, cell] : {std::pair{306, 1}, std::pair{322, 2}}) {
@@ -389,6 +396,16 @@ std::vector<std::string> without_layer(std::vector<std::string> log, const pen_i
     return log;
 }
 
+std::string pen_name(const pen_info& pen) {
+    const std::pair<const pen_info*, const char*> names[] = {
+        {&grid_pen, "grid"},     {&yellow_pen, "yellow"}, {&cyan_pen, "cyan"},
+        {&column_pen, "column"}, {&error_pen, "error"},   {&baseline_pen, "baseline"}};
+    for (const auto& [known, name] : names)
+        if (*known == pen)
+            return name;
+    return "pen";
+}
+
 class failing_pen : public painter, public ::testing::WithParamInterface<pen_info> {};
 
 TEST_P(failing_pen, skips_exactly_its_layer) {
@@ -409,7 +426,8 @@ TEST_P(failing_pen, skips_exactly_its_layer) {
 
 INSTANTIATE_TEST_SUITE_P(pens, failing_pen,
                          ::testing::Values(grid_pen, yellow_pen, cyan_pen, column_pen, error_pen,
-                                           baseline_pen));
+                                           baseline_pen),
+                         [](const auto& info) { return pen_name(info.param); });
 
 TEST_F(painter, failing_error_pen_takes_numbers_and_labels_with_it) {
     dc.pen_fails = [](const pen_info& p) { return p == error_pen; };

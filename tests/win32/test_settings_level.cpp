@@ -48,7 +48,9 @@ void CALLBACK run_next_step(HWND, UINT, UINT_PTR id, DWORD) {
         return;
     }
     // Steps can open a nested modal loop; advance first so that the loop inside sees the next.
-    steps[next_step++]();
+    // The copy keeps the running step alive when it adds steps to the list.
+    const std::function<void()> step = steps[next_step++];
+    step();
 }
 
 CkintrelDlg& game_window() {
@@ -270,10 +272,13 @@ TEST(SettingsLevel, TheRealClockTicksEverySecondAlsoInsideTheHelpPicture) {
             tick_times.push_back(::GetTickCount());
             help_open_while_ticking = open_help_windows() == 1;
         }
+        // The next step is this one again, until the ticks are in; then the picture closes.
+        const auto next = steps.begin() + static_cast<std::ptrdiff_t>(next_step);
         if (tick_times.size() < 3 && ::GetTickCount() < deadline)
-            steps.push_back(watch);
+            steps.insert(next, watch);
         else
-            steps.push_back([] { ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
+            steps.insert(next,
+                         [] { ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
     };
     run_app({
         [&] {
