@@ -6,6 +6,7 @@ mergeInto(LibraryManager.library, {
   $kintrelCanvas: {
     styles: {},
     fonts: {},
+    patterns: {},
     style: function (color) {
       let s = kintrelCanvas.styles[color];
       if (s === undefined) {
@@ -13,6 +14,24 @@ mergeInto(LibraryManager.library, {
         kintrelCanvas.styles[color] = s;
       }
       return s;
+    },
+    // A 1 x 6 (or 6 x 1) pattern: 3 pixels of the pen, 3 of the background.
+    dots: function (ctx, color, background, vertical) {
+      const key = color + ':' + background + ':' + vertical;
+      let d = kintrelCanvas.patterns[key];
+      if (d === undefined) {
+        const cell = document.createElement('canvas');
+        cell.width = vertical ? 1 : 6;
+        cell.height = vertical ? 6 : 1;
+        const c = cell.getContext('2d');
+        c.fillStyle = kintrelCanvas.style(background);
+        c.fillRect(0, 0, cell.width, cell.height);
+        c.fillStyle = kintrelCanvas.style(color);
+        c.fillRect(0, 0, vertical ? 1 : 3, vertical ? 3 : 1);
+        d = { pattern: ctx.createPattern(cell, 'repeat') };
+        kintrelCanvas.patterns[key] = d;
+      }
+      return d;
     },
     // The stock system font stands for GDI's: bold, a 16-pixel cell. Point fonts use the
     // default face at the pixel size GDI gives them.
@@ -69,6 +88,33 @@ mergeInto(LibraryManager.library, {
     ctx.stroke();
     if (dotted)
       ctx.setLineDash([]);
+  },
+
+  // Dotted runs of a 1-pixel pen, x, y, step x, step y, length each: 3 pixels on, 3 off from
+  // the first pixel, the gaps in the background colour. Each run is one fill with a repeating
+  // 6-pixel pattern, drawn without smoothing so that it stays whole pixels at any scale.
+  kintrel_canvas_dotted_runs__deps: ['$kintrelCanvas'],
+  kintrel_canvas_dotted_runs: function (runs, count, color, background) {
+    const ctx = Module['canvasContext'];
+    const smoothing = ctx.imageSmoothingEnabled;
+    ctx.imageSmoothingEnabled = false;
+    for (let i = 0, p = runs >> 2; i < count; ++i, p += 5) {
+      const x = HEAP32[p], y = HEAP32[p + 1], dx = HEAP32[p + 2], dy = HEAP32[p + 3];
+      const length = HEAP32[p + 4];
+      const vertical = dx === 0;
+      const pattern = kintrelCanvas.dots(ctx, color, background, vertical);
+      // The pattern's first dot falls on the run's first pixel, whichever way the run goes:
+      // going back, the dot's three pixels end there.
+      const back = (vertical ? dy : dx) < 0;
+      const shift = back ? -2 : 0;
+      const left = vertical || !back ? x : x - length + 1;
+      const top = !vertical || !back ? y : y - length + 1;
+      pattern.pattern.setTransform(new DOMMatrix().translate(vertical ? x : x + shift,
+                                                             vertical ? y + shift : y));
+      ctx.fillStyle = pattern.pattern;
+      ctx.fillRect(left, top, vertical ? 1 : length, vertical ? length : 1);
+    }
+    ctx.imageSmoothingEnabled = smoothing;
   },
 
   // Whole-pixel rectangles, x, y, w, h each, filled as one path: no edge is antialiased.

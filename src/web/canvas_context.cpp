@@ -10,6 +10,8 @@ void kintrel_canvas_fill_rect(int x, int y, int w, int h, std::uint32_t color);
 void kintrel_canvas_stroke(const int* segments, int count, int width, std::uint32_t color,
                            int dotted, std::uint32_t background);
 void kintrel_canvas_fill_rects(const int* rects, int count, std::uint32_t color);
+void kintrel_canvas_dotted_runs(const int* runs, int count, std::uint32_t color,
+                                std::uint32_t background);
 void kintrel_canvas_text(int x, int y, const char* text, int length, int font_pixels,
                          std::uint32_t color, std::uint32_t background);
 }
@@ -122,7 +124,7 @@ void canvas_context::flush() {
 }
 
 void canvas_context::flush_browser(const pen& p) {
-    gaps_.clear();
+    dotted_.clear();
     runs_.clear();
     strokes_.clear();
     // GDI draws a wide dotted pen solid.
@@ -142,17 +144,14 @@ void canvas_context::flush_browser(const pen& p) {
         const int dy = sign(y1 - y0);
         const int length = std::abs(x1 - x0) + std::abs(y1 - y0);
         if (p.width == 1) {
-            // The cosmetic pen leaves the last pixel out. A dotted one fills its gaps with the
-            // background colour (opaque mode) and sets 3 pixels on, 3 off from the first.
-            if (!dotted) {
-                if (length > 0)
-                    add_run(runs_, x0, y0, dx, dy, length);
+            // The cosmetic pen leaves the last pixel out. A dotted one sets 3 pixels on, 3 off
+            // from the first, its gaps in the background colour (opaque mode).
+            if (length == 0)
                 continue;
-            }
-            if (length > 0)
-                add_run(gaps_, x0, y0, dx, dy, length);
-            for (int d = 0; d < length; d += 6)
-                add_run(runs_, x0 + dx * d, y0 + dy * d, dx, dy, length - d < 3 ? length - d : 3);
+            if (dotted)
+                dotted_.insert(dotted_.end(), {x0, y0, dx, dy, length});
+            else
+                add_run(runs_, x0, y0, dx, dy, length);
             continue;
         }
         // Odd width: the body, both ends included, then a round end beyond each end.
@@ -174,8 +173,9 @@ void canvas_context::flush_browser(const pen& p) {
             }
         }
     }
-    if (!gaps_.empty())
-        kintrel_canvas_fill_rects(gaps_.data(), static_cast<int>(gaps_.size() / 4), background_);
+    if (!dotted_.empty())
+        kintrel_canvas_dotted_runs(dotted_.data(), static_cast<int>(dotted_.size() / 5), p.stroke,
+                                   background_);
     if (!runs_.empty())
         kintrel_canvas_fill_rects(runs_.data(), static_cast<int>(runs_.size() / 4), p.stroke);
     if (!strokes_.empty())

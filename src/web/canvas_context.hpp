@@ -65,9 +65,9 @@ class canvas_context : public gfx::draw_context {
     int y_ = 0;
     // x0, y0, x1, y1 per segment (browser), or x, y, w, h per pixel rectangle (whole_pixels).
     std::vector<int> pending_;
-    // Scratch space of flush_browser: rectangles in the background and the pen colour, and the
-    // segments left to the browser's strokes.
-    std::vector<int> gaps_;
+    // Scratch space of flush_browser: dotted runs (x, y, step x, step y, length), rectangles in
+    // the pen colour, and the segments left to the browser's strokes.
+    std::vector<int> dotted_;
     std::vector<int> runs_;
     std::vector<int> strokes_;
 };

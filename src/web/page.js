@@ -1,6 +1,6 @@
 // The page: browser events become calls into the game module (web_game), and its answers
 // become repaints, level buttons, the help picture and the ended state. No game rule lives here.
-'use strict';
+// It runs at the start of the module's own script (--pre-js), where Module already exists.
 
 // One key naming the company, the program, the section and the value, as the registry path does.
 const KINTREL_LEVEL_KEY = 'Tallow Brightmesh/kintrel/Configure/Level';
@@ -33,11 +33,9 @@ const kintrelSettings = {
   },
 };
 
-var Module = {
-  canvasContext: null,
-  onRuntimeInitialized() { kintrelPage.start(); },
-  onAbort() { kintrelPage.show_ended('Kintrel could not start in this browser.', false); },
-};
+Module['canvasContext'] = null;
+Module['onRuntimeInitialized'] = () => kintrelPage.start();
+Module['onAbort'] = () => kintrelPage.show_ended('Kintrel could not start in this browser.', false);
 
 const kintrelPage = {
   state: 'loading',
@@ -117,12 +115,13 @@ const kintrelPage = {
     Module.canvasContext.setTransform(device_width / width, 0, 0, device_height / height, 0, 0);
     const row = Module._kintrel_resize(width, height, this.el.reset.offsetWidth,
                                        this.el.new.offsetWidth) >> 2;
-    const [top, reset_x, new_x, exit_x] = Module.HEAP32.subarray(row, row + 4);
-    for (const [button, x] of [[this.el.reset, reset_x], [this.el.new, new_x],
-                               [this.el.exit, exit_x]]) {
-      button.style.left = x + 'px';
-      button.style.top = top + 'px';
-    }
+    // Top, then the x of Reset, New and Exit. (Emscripten 3.1.6's script minifier mangles
+    // destructuring in a for-of loop: plain indices here.)
+    const place = Module.HEAP32.subarray(row, row + 4);
+    [this.el.reset, this.el.new, this.el.exit].forEach((button, i) => {
+      button.style.left = place[i + 1] + 'px';
+      button.style.top = place[0] + 'px';
+    });
     this.after_repaint();
   },
 

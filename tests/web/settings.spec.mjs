@@ -2,7 +2,8 @@
 // page, hostile stored values, and a store that is disabled or full.
 import { test, expect } from '@playwright/test';
 import {
-  LEVEL_KEY, checked_level, collect_errors, degree_shown, open, ready, stored, url,
+  LEVEL_KEY, blob_centre, checked_level, collect_errors, colour, degree_shown, geometry, open,
+  pixel, ready, stored, url,
 } from './kintrel.mjs';
 
 async function escape(page) {
@@ -56,6 +57,17 @@ test('a level button plays its level at once; clicking it again draws anew', asy
   expect(await degree_shown(page)).toBe(12);
   await page.click('#medium');
   expect(await degree_shown(page)).toBe(10);
+  // A bit set, then the checked button clicked again: a new puzzle starts with both factors
+  // clear, so the line is gone.
+  const { width, height } = page.viewportSize();
+  const g = geometry(width, height, 10);
+  const blob = blob_centre(g, 'upper_left_yellow', 3);
+  const line = [g.X0 + 3 * g.c + 10, g.Y0 + g.N - 3 * g.c + 10];
+  await page.mouse.click(blob.x, blob.y);
+  expect(await pixel(page, ...line)).toEqual(colour.yellow);
+  await page.click('#medium');
+  expect(await checked_level(page)).toBe(1);
+  expect(await pixel(page, ...line)).toEqual(colour.grid);
   // The arrow keys move within the group and each move plays that level.
   await page.keyboard.press('ArrowDown');
   expect(await checked_level(page)).toBe(2);
