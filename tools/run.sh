@@ -27,26 +27,39 @@ fi
 echo "run: no display found; opening the game on a virtual display"
 trap kintrel_wine_stop EXIT
 kintrel_start_display
+kintrel_end_server
 kintrel_prepare_prefix unmanaged
-wineserver -w </dev/null >/dev/null 2>&1 || true
+kintrel_end_server
 wineserver -p </dev/null >/dev/null 2>&1
 wine "$exe" </dev/null >/dev/null 2>&1 &
 game=$!
-# Wine may replace a window's X counterpart while it sets it up: look the window up afresh.
-game_window() { xdotool search --onlyvisible --name '^kintrel$' 2>/dev/null | tail -n 1; }
-timeout 60 xdotool search --sync --onlyvisible --name '^kintrel$' >/dev/null
+# Only this game's windows: Wine may replace a window's X counterpart while it sets it up, so
+# look it up afresh each time.
+game_window() { xdotool search --onlyvisible --pid "$game" --name '^kintrel$' 2>/dev/null | tail -n 1 || true; }
+fail() {
+    echo "run: $*" >&2
+    kill "$game" 2>/dev/null || true
+    exit 1
+}
 shot="$build/kintrel-first-board.png"
-# The board is painted once its middle turns black; wait for that rather than a fixed time.
-for _ in $(seq 100); do
-    if import -window "$(game_window)" "$shot" 2>/dev/null; then
+# The board is painted once the middle of the window turns black; wait for that.
+painted=no
+for _ in $(seq 600); do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before it painted its first board"
+    window=$(game_window)
+    if [ -n "$window" ] && import -window "$window" "$shot" 2>/dev/null; then
         read -r w h < <(identify -format '%w %h\n' "$shot")
         pixel=$(convert "$shot" -format "%[pixel:p{$((w / 3)),$((h / 3))}]" info:)
-        case "$pixel" in srgb\(0,0,0\) | black) break ;; esac
+        case "$pixel" in srgb\(0,0,0\) | black) painted=yes && break ;; esac
     fi
     sleep 0.1
 done
+[ "$painted" = yes ] || fail "the first board was not painted within a minute"
 echo "run: the first painted board is in $shot"
 # Escape leaves the game the way a player would; the game has the keyboard focus.
 xdotool key Escape
-timeout 20 tail --pid="$game" -f /dev/null || kill "$game" 2>/dev/null || true
+if ! timeout 20 tail --pid="$game" -f /dev/null; then
+    fail "the game did not close on Escape and had to be killed"
+fi
+wait "$game" || fail "the game ended with status $?"
 echo "run: the game closed cleanly"

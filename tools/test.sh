@@ -22,8 +22,11 @@ cmake -S . -B "$build/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w6
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/win"
 
+# Temporary files of this run only: a second run on the same machine has its own.
+export TMPDIR
+TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/kintrel-test.XXXXXX")
 . tools/wine-env.sh
-trap kintrel_wine_stop EXIT
+trap 'kintrel_wine_stop; rm -rf "$TMPDIR"' EXIT
 kintrel_wine_start "$build/win"
 # One at a time: the GUI tests share one display, one focus and one registry.
 ctest --test-dir "$build/win" --output-on-failure

@@ -23,27 +23,37 @@ kintrel_prepare_prefix() { # [unmanaged]: Wine draws frames itself (no window ma
     wine regedit /S "$(winepath -w "$reg" 2>/dev/null)" </dev/null >/dev/null 2>&1
 }
 
-kintrel_start_display() { # starts Xvfb on the first free display number and exports DISPLAY
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+kintrel_start_display() { # starts Xvfb on a display number it picks itself and exports DISPLAY
+    # Xvfb names the display it took on a file descriptor: two runs on one machine can never
+    # pick the same number, as they could from a scan of lock files.
+    local fifo
+    fifo=$(mktemp -u "${TMPDIR:-/tmp}/kintrel-xvfb.XXXXXX")
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
     KINTREL_XVFB_PID=$!
+    local n=""
+    read -r -t 30 n <"$fifo" || true
+    rm -f "$fifo"
+    if [ -z "$n" ]; then
+        echo "wine-env: Xvfb named no display" >&2
+        return 1
+    fi
     export DISPLAY=":$n"
-    for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "wine-env: Xvfb did not start on $DISPLAY" >&2
-    return 1
+}
+
+kintrel_end_server() { # ends the prefix's server, a persistent one left by an earlier run included
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    wineserver -w </dev/null >/dev/null 2>&1 || true
 }
 
 kintrel_wine_start() { # BUILD_DIR
     kintrel_wine_env "$1"
     kintrel_start_display || return 1
+    # A persistent server left by a killed run would keep the old display and make -w wait forever.
+    kintrel_end_server
     kintrel_prepare_prefix unmanaged || return 1
-    # A server left from setting up the prefix ends by itself; wait for it, then start ours,
-    # which stays up for the whole run.
-    wineserver -w </dev/null >/dev/null 2>&1 || true
+    # The server that set up the prefix ends here; ours stays up for the whole run.
+    kintrel_end_server
     wineserver -p </dev/null >/dev/null 2>&1
     if [ -f "$1/tools/wine/wine_keepalive.exe" ]; then
         wine "$1/tools/wine/wine_keepalive.exe" </dev/null >/dev/null 2>&1 &

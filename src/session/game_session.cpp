@@ -15,8 +15,7 @@ constexpr response repaint_board{.repaint = true};
 
 } // namespace
 
-help_visit::help_visit(game_session& session)
-    : owner_(session.help_open_ ? nullptr : &session) {
+help_visit::help_visit(game_session& session) : owner_(session.help_open_ ? nullptr : &session) {
     if (owner_ != nullptr)
         owner_->help_open_ = true;
 }
@@ -127,18 +126,16 @@ view::hover_result game_session::hover(gfx::draw_context& dc, int x, int y) cons
     return view::paint_hover(dc, game, g, target);
 }
 
-view::button_row_layout game_session::layout(int client_width, int client_height,
-                                             int reset_width, int new_width) {
-    cell_size =
-        view::cell_size_rule(client_width, client_height, game.degree, origin_x, origin_y);
+view::button_row_layout game_session::layout(int client_width, int client_height, int reset_width,
+                                             int new_width) {
+    cell_size = view::cell_size_rule(client_width, client_height, game.degree, origin_x, origin_y);
     return view::layout_button_row(client_width, game.degree, cell_size, origin_y, reset_width,
                                    new_width);
 }
 
 void game_session::paint(gfx::draw_context& dc, int client_width, int client_height) {
     game.update_total();
-    cell_size =
-        view::cell_size_rule(client_width, client_height, game.degree, origin_x, origin_y);
+    cell_size = view::cell_size_rule(client_width, client_height, game.degree, origin_x, origin_y);
     view::paint_board(dc, game, geometry(), client_width, client_height);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <signal.h>
 #include <sstream>
@@ -30,12 +31,20 @@ std::string env_or(const char* name, const std::string& fallback) {
 }
 
 std::string win_build() {
-    const std::string dir = env_or("KINTREL_WIN_BUILD", "");
-    if (dir.empty())
-        throw std::runtime_error(
-            "KINTREL_WIN_BUILD is not set; run the tests through tools/test.sh");
-    return dir;
+    return env_or("KINTREL_WIN_BUILD", "");
 }
+
+// Without a Win32 build there is no game to drive: every test says so and skips.
+class needs_win_build : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (win_build().empty())
+            GTEST_SKIP() << "KINTREL_WIN_BUILD is not set: the end-to-end tests drive the Win32 "
+                            "build under Wine; tools/test.sh runs them";
+    }
+};
+[[maybe_unused]] ::testing::Environment* const skip_without_win_build =
+    ::testing::AddGlobalTestEnvironment(new needs_win_build);
 
 Display* display() {
     static Display* dpy = XOpenDisplay(nullptr);
@@ -50,21 +59,27 @@ std::string level_key(const std::string& app) {
 
 } // namespace
 
-std::optional<std::int64_t> stored_level(const std::string& app) {
-    std::string out;
-    if (run_command({"wine", "reg", "query", level_key(app), "/v", "Level"}, &out) != 0)
-        return std::nullopt;
-    std::istringstream lines(out);
+void PrintTo(const level_read& read, std::ostream* out) {
+    *out << (read.value ? std::to_string(*read.value) : std::string("no DWORD value"))
+         << " (reg query exit status " << read.status << ", output \"" << read.output << "\")";
+}
+
+level_read stored_level(const std::string& app) {
+    level_read read;
+    read.status =
+        run_command({"wine", "reg", "query", level_key(app), "/v", "Level"}, &read.output);
+    if (read.status != 0)
+        return read;
+    std::istringstream lines(read.output);
     std::string name, type, data;
     while (lines >> name) {
         if (name != "Level")
             continue;
-        lines >> type >> data;
-        if (type != "REG_DWORD")
-            return std::nullopt;
-        return static_cast<std::int32_t>(std::stoul(data, nullptr, 16));
+        if (lines >> type >> data && type == "REG_DWORD")
+            read.value = static_cast<std::int32_t>(std::stoul(data, nullptr, 16));
+        break;
     }
-    return std::nullopt;
+    return read;
 }
 
 void store_level(const std::string& type, const std::string& data, const std::string& app) {
@@ -86,16 +101,18 @@ game_process::~game_process() {
 void game_process::start(const std::string& exe_name) {
     std::string exe = win_build() + "/src/win32/app/kintrel.exe";
     if (exe_name != "kintrel.exe") {
-        const std::string copy = "/tmp/kintrel-e2e-" + exe_name;
-        run_command({"cp", exe, copy});
+        // The run's own temporary folder: another run on the machine has its own copy.
+        const std::string copy = (std::filesystem::temp_directory_path() / exe_name).string();
+        std::filesystem::copy_file(exe, copy, std::filesystem::copy_options::overwrite_existing);
         exe = copy;
     }
     pid_ = xsession::spawn({"wine", exe});
+    owner_pid_ = pid_;
     window_ = find_window("kintrel", 30000);
     if (!window_)
         throw std::runtime_error("the game window did not appear");
     // The board is painted once the top-right corner of the client area turns black.
-    const auto deadline = clock::now() + 15s;
+    const auto deadline = clock::now() + 30s;
     for (;;) {
         client_ = client();
         if (client_.w > 0 && pixel(client_.w - 4, 4) == 0)
@@ -109,22 +126,23 @@ void game_process::start(const std::string& exe_name) {
 bool game_process::running() {
     if (pid_ <= 0)
         return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    if (waitpid(pid_, &end_status_, WNOHANG) == pid_) {
         pid_ = -1;
         return false;
     }
     return true;
 }
 
-bool game_process::wait_exit(int timeout_ms) {
-    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (running()) {
-        if (clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
+::testing::AssertionResult game_process::wait_exit(int timeout_ms) {
+    if (!eventually([this] { return !running(); }, timeout_ms))
+        return ::testing::AssertionFailure() << "the game still runs after " << timeout_ms << " ms";
+    if (WIFSIGNALED(end_status_))
+        return ::testing::AssertionFailure()
+               << "the game was killed by signal " << WTERMSIG(end_status_);
+    if (WEXITSTATUS(end_status_) != 0)
+        return ::testing::AssertionFailure()
+               << "the game ended with exit code " << WEXITSTATUS(end_status_);
+    return ::testing::AssertionSuccess();
 }
 
 rect game_process::client() {
@@ -208,23 +226,23 @@ std::string game_process::cursor_name() {
 
 unsigned long game_process::find_window(const std::string& title, int timeout_ms) {
     // Titles are compared exactly: the help window "Kintrel" and the game "kintrel" differ in case.
-    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
-        const Window found = xsession::find_top_level(display(), title);
-        if (found || clock::now() > deadline)
-            return found;
-        std::this_thread::sleep_for(20ms);
-    }
+    // Only this game's windows count, whatever else the display shows.
+    Window found = 0;
+    eventually(
+        [&] {
+            found = xsession::find_top_level(display(), title, owner_pid_);
+            return found != 0;
+        },
+        timeout_ms);
+    return found;
 }
 
 bool game_process::window_gone(const std::string& title, int timeout_ms) {
-    const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (find_window(title, 0)) {
-        if (clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
+    return eventually([&] { return count_windows(title) == 0; }, timeout_ms);
+}
+
+int game_process::count_windows(const std::string& title) {
+    return xsession::count_top_level(display(), title, owner_pid_);
 }
 
 } // namespace kintrel::e2e

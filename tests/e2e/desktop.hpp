@@ -4,9 +4,14 @@
 
 #include "process.hpp"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kintrel::e2e {
@@ -26,8 +31,19 @@ struct control_info {
 // Runs a program to its end with detached stdio; see the xsession helpers.
 using xsession::run_command;
 
-// The registry value HKCU\Software\Tallow Brightmesh\<app>\Configure\Level, if present.
-std::optional<std::int64_t> stored_level(const std::string& app = "kintrel");
+// A read of the level value with what reg.exe said, so that a failed check shows what it saw.
+struct level_read {
+    std::optional<std::int64_t> value; // a REG_DWORD value, or none
+    int status = -1;                   // reg.exe's exit status
+    std::string output;                // its raw output
+    friend bool operator==(const level_read& read, std::optional<std::int64_t> expected) {
+        return read.value == expected;
+    }
+};
+void PrintTo(const level_read& read, std::ostream* out);
+
+// The registry value HKCU\Software\Tallow Brightmesh\<app>\Configure\Level.
+level_read stored_level(const std::string& app = "kintrel");
 // Writes the value with the given reg.exe type (REG_DWORD, REG_SZ, REG_BINARY, REG_QWORD), or
 // deletes the whole application key when type is empty.
 void store_level(const std::string& type, const std::string& data,
@@ -43,8 +59,8 @@ class game_process {
     // Starts kintrel.exe (or a copy under another name) and waits for its first painted board.
     void start(const std::string& exe_name = "kintrel.exe");
     bool running();
-    // Waits for the process to end; false on timeout.
-    bool wait_exit(int timeout_ms = 15000);
+    // Waits for the process to end; a success only when it ended by itself with exit code 0.
+    ::testing::AssertionResult wait_exit(int timeout_ms = 30000);
 
     // Client area on the screen and the controls, as the probe reports them now.
     rect client();
@@ -61,18 +77,35 @@ class game_process {
     std::uint32_t pixel(int client_x, int client_y);
     // The X cursor's name (for example "hand2"), or "" when it has none.
     std::string cursor_name();
-    // X window id of a visible top-level window with exactly this title, or 0.
-    unsigned long find_window(const std::string& title, int timeout_ms = 5000);
-    // True once no visible window has this title any more.
-    bool window_gone(const std::string& title, int timeout_ms = 3000);
+    // X window id of a visible top-level window of this game with exactly this title, or 0.
+    unsigned long find_window(const std::string& title, int timeout_ms = 10000);
+    // True once no visible window of this game has this title any more.
+    bool window_gone(const std::string& title, int timeout_ms = 10000);
+    // How many visible windows of this game have exactly this title now.
+    int count_windows(const std::string& title);
 
     unsigned long window() const { return window_; }
 
   private:
     int pid_ = -1;
+    // The pid that owns the game's windows; kept after the process has ended.
+    long owner_pid_ = 0;
+    int end_status_ = 0;
     unsigned long window_ = 0;
     rect client_;
 };
+
+// Polls until check() holds, and says whether it did before the deadline. The generous deadline
+// only bounds a failing run: a passing one goes on as soon as the game has done its part.
+template <typename Check> bool eventually(Check check, int timeout_ms = 10000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!check()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
 
 // RGB of a COLORREF-style colour (0x00BBGGRR) as the X server reports pixels (0x00RRGGBB).
 constexpr std::uint32_t x_rgb(std::uint32_t colorref) {

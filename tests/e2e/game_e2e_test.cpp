@@ -5,12 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 using namespace kintrel;
 using namespace kintrel::e2e;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -61,46 +57,33 @@ class game_e2e : public ::testing::Test {
         return lit;
     }
 
-    // The count of lit lines once it has settled at expected, or what it is after two seconds:
-    // keys and clicks reach the game asynchronously.
-    int lit_lines_become(const view::board_geometry& g, int expected) {
-        int lit = lit_lines(g);
-        for (int i = 0; i < 80 && lit != expected; ++i) {
-            std::this_thread::sleep_for(25ms);
-            lit = lit_lines(g);
-        }
-        return lit;
+    // Keys and clicks reach the game asynchronously: wait until the board shows the count.
+    ::testing::AssertionResult lit_lines_become(const view::board_geometry& g, int expected) {
+        int lit = -1;
+        if (eventually([&] { return (lit = lit_lines(g)) == expected; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << lit << " lit lines, not " << expected;
     }
 
-    // A fingerprint of the Target row's pixels, to see a new puzzle arrive.
-    std::uint64_t target_row_print(const view::board_geometry& g) {
-        std::uint64_t print = 1469598103934665603ull;
-        for (int k = 0; k <= 2 * g.degree; ++k)
-            for (int dy = 2; dy < 14; dy += 2)
-                for (int dx = 0; dx < 8; ++dx)
-                    print = (print ^ game.pixel(g.column_x(k) - 2 + dx, g.target_row_y() + dy)) *
-                            1099511628211ull;
-        return print;
+    // Waits until the pixel has (or, with want false, no longer has) the colour.
+    ::testing::AssertionResult pixel_is(int x, int y, std::uint32_t colour, bool want = true) {
+        std::uint32_t seen = 0;
+        if (eventually([&] { return ((seen = game.pixel(x, y)) == colour) == want; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
+                                             << seen << (want ? ", not " : ", still ") << colour;
     }
 
-    // The Target row's fingerprint once it differs from before, or as it is after two seconds.
-    std::uint64_t target_row_print_other_than(const view::board_geometry& g, std::uint64_t before) {
-        std::uint64_t print = target_row_print(g);
-        for (int i = 0; i < 40 && print == before; ++i) {
-            std::this_thread::sleep_for(50ms);
-            print = target_row_print(g);
-        }
-        return print;
+    ::testing::AssertionResult checked_becomes(int id, bool want) {
+        if (eventually([&] { return game.control(id).checked == want; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "button " << id << (want ? " unchecked" : " checked");
     }
 
     void click_blob(const view::board_geometry& g, view::blob_row row, int t) {
         const view::rect b = g.blob(row, t);
         game.click(b.x + 5, b.y + 5);
-    }
-
-    void wait_for_pixel(int x, int y, std::uint32_t colour) {
-        for (int i = 0; i < 40 && game.pixel(x, y) != colour; ++i)
-            std::this_thread::sleep_for(25ms);
     }
 
     game_process game;
@@ -123,7 +106,7 @@ TEST_F(game_e2e, first_run_starts_at_easy_and_the_level_is_written_at_exit) {
         const view::rect b = g.blob(row, 0);
         EXPECT_EQ(game.pixel(b.x + 4, b.y + 4), colour);
     }
-    EXPECT_EQ(lit_lines_become(g, 0), 0);
+    EXPECT_EQ(lit_lines(g), 0);
     game.key("Escape");
     ASSERT_TRUE(game.wait_exit());
     EXPECT_EQ(stored_level(), 0);
@@ -134,37 +117,37 @@ TEST_F(game_e2e, clicking_blobs_draws_lines_and_their_white_square) {
     const view::board_geometry g = geometry(8);
     click_blob(g, view::blob_row::upper_left_yellow, 3);
     click_blob(g, view::blob_row::lower_left_cyan, 5); // the lower end toggles the same bit
+    ASSERT_TRUE(lit_lines_become(g, 2));
     const view::point y = on_yellow(g, 3), c = on_cyan(g, 5);
     EXPECT_EQ(game.pixel(y.x, y.y), yellow);
     EXPECT_EQ(game.pixel(c.x, c.y), cyan);
     const view::point cross = g.crossing(3, 5);
-    EXPECT_EQ(game.pixel(cross.x + g.square_half() - 1, cross.y), white);
-    EXPECT_EQ(lit_lines_become(g, 2), 2);
+    EXPECT_TRUE(pixel_is(cross.x + g.square_half() - 1, cross.y, white));
 
     click_blob(g, view::blob_row::lower_right_yellow, 3);
+    ASSERT_TRUE(lit_lines_become(g, 1));
     EXPECT_EQ(game.pixel(y.x, y.y), grid);
-    EXPECT_NE(game.pixel(cross.x + g.square_half() - 1, cross.y), white);
-    EXPECT_EQ(lit_lines_become(g, 1), 1);
+    EXPECT_TRUE(pixel_is(cross.x + g.square_half() - 1, cross.y, white, false));
 }
 
 TEST_F(game_e2e, hovering_a_blob_shows_arrows_and_the_hand_and_moving_off_erases_them) {
     start_with("REG_DWORD", "0");
     const view::board_geometry g = geometry(8);
     click_blob(g, view::blob_row::upper_right_cyan, 8); // cyan bit 0
-    const int t = 5;                                    // yellow bit 3 -> the column of power 3
+    ASSERT_TRUE(lit_lines_become(g, 1));
+    const int t = 5; // yellow bit 3 -> the column of power 3
     const int column = g.column_x(t) + g.half_size();
     const int band = g.arrow_top() + 15;
 
     const view::rect b = g.blob(view::blob_row::upper_left_yellow, t);
     game.move(b.x + 4, b.y + 4);
     game.move(b.x + 5, b.y + 5);
-    wait_for_pixel(column, band, arrow_green);
-    EXPECT_EQ(game.pixel(column, band), arrow_green);
-    EXPECT_EQ(game.cursor_name(), "hand2");
+    EXPECT_TRUE(pixel_is(column, band, arrow_green));
+    EXPECT_TRUE(eventually([&] { return game.cursor_name() == "hand2"; }))
+        << "cursor " << game.cursor_name();
 
     game.move(g.right_corner().x + 60, g.top_corner().y + 5);
-    wait_for_pixel(column, band, black);
-    EXPECT_EQ(game.pixel(column, band), black);
+    EXPECT_TRUE(pixel_is(column, band, black));
     EXPECT_NE(game.cursor_name(), "hand2");
 }
 
@@ -172,42 +155,59 @@ TEST_F(game_e2e, letter_keys_give_hints_reset_and_new_puzzles_in_either_case) {
     start_with("REG_DWORD", "0");
     const view::board_geometry g = geometry(8);
     game.key("h");
-    EXPECT_EQ(lit_lines_become(g, 1), 1);
+    ASSERT_TRUE(lit_lines_become(g, 1));
     game.key("shift+h");
-    EXPECT_EQ(lit_lines_become(g, 2), 2);
-    const std::uint64_t before_ctrl = target_row_print(g);
+    ASSERT_TRUE(lit_lines_become(g, 2));
+    // Ctrl and Alt letters are no commands. Input reaches the game in order, so once a click
+    // after them on an unlit line shows, they have been handled: a hint would have lit a fourth
+    // line, a New or a Reset would have left only the clicked one.
+    int unlit = 0;
+    while (unlit <= g.degree) {
+        const view::point p = on_yellow(g, unlit);
+        if (game.pixel(p.x, p.y) != yellow)
+            break;
+        ++unlit;
+    }
     game.key("ctrl+h");
     game.key("ctrl+n");
     game.key("alt+r");
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(lit_lines(g), 2) << "Ctrl and Alt letters are no commands";
-    EXPECT_EQ(target_row_print(g), before_ctrl);
-    game.key("r");
-    EXPECT_EQ(lit_lines_become(g, 0), 0);
-    game.key("h");
-    EXPECT_EQ(lit_lines_become(g, 1), 1);
-    game.key("shift+r");
-    EXPECT_EQ(lit_lines_become(g, 0), 0);
+    click_blob(g, view::blob_row::upper_left_yellow, unlit);
+    EXPECT_TRUE(lit_lines_become(g, 3)) << "Ctrl and Alt letters are no commands";
 
-    // Two draws in a row may repeat a target now and then, never three in a row.
-    const std::uint64_t first = target_row_print(g);
+    game.key("r");
+    ASSERT_TRUE(lit_lines_become(g, 0));
+    game.key("h");
+    ASSERT_TRUE(lit_lines_become(g, 1));
+    game.key("shift+r");
+    ASSERT_TRUE(lit_lines_become(g, 0));
+    // New clears the factors whether or not the new target happens to equal the old one.
+    game.key("h");
+    ASSERT_TRUE(lit_lines_become(g, 1));
     game.key("n");
-    const std::uint64_t second = target_row_print_other_than(g, first);
+    EXPECT_TRUE(lit_lines_become(g, 0));
+    game.key("h");
+    ASSERT_TRUE(lit_lines_become(g, 1));
     game.key("shift+n");
-    const std::uint64_t third = target_row_print_other_than(g, second);
-    EXPECT_TRUE(first != second || second != third);
+    EXPECT_TRUE(lit_lines_become(g, 0));
 }
 
 TEST_F(game_e2e, hints_lead_to_the_success_banner) {
     start_with("REG_DWORD", "0");
     const view::board_geometry g = geometry(8);
     const view::rect banner = g.banner();
-    int presses = 0;
-    while (game.pixel(banner.x + 2, banner.y + 2) != banner_green && presses < 20) {
+    // Each hint lights one more line until the factors equal the drawn primes: wait for each.
+    const auto banner_shown = [&] {
+        return game.pixel(banner.x + 2, banner.y + 2) == banner_green;
+    };
+    int lit = 0;
+    while (!banner_shown()) {
+        ASSERT_LT(lit, 2 * 9) << "hints went on past every bit of both factors";
         game.key("h");
-        ++presses;
+        ++lit;
+        ASSERT_TRUE(eventually([&] { return lit_lines(g) == lit || banner_shown(); }))
+            << "hint " << lit << " shows neither its line nor the banner";
     }
-    EXPECT_EQ(game.pixel(banner.x + 2, banner.y + 2), banner_green);
+    EXPECT_TRUE(pixel_is(banner.x + 2, banner.y + 2, banner_green));
     // The rightmost column stays visible through the band: the banner's right edge is exclusive.
     EXPECT_NE(game.pixel(banner.x + banner.w, banner.y + 30), banner_green);
 }
@@ -216,11 +216,11 @@ TEST_F(game_e2e, level_buttons_redraw_the_board_and_the_choice_survives_a_restar
     start_with("REG_DWORD", "0");
     const control_info hard = game.control(id_hard);
     game.click(hard.box.x + 5, hard.box.cy());
-    EXPECT_TRUE(game.control(id_hard).checked);
+    ASSERT_TRUE(checked_becomes(id_hard, true));
     const view::board_geometry g12 = geometry(12);
-    EXPECT_EQ(game.pixel(g12.top_corner().x - 4, g12.top_corner().y + 4), grid);
+    EXPECT_TRUE(pixel_is(g12.top_corner().x - 4, g12.top_corner().y + 4, grid));
     const view::rect b = g12.blob(view::blob_row::upper_right_cyan, 12);
-    EXPECT_EQ(game.pixel(b.x + 4, b.y + 4), cyan);
+    EXPECT_TRUE(pixel_is(b.x + 4, b.y + 4, cyan));
     game.key("Escape");
     ASSERT_TRUE(game.wait_exit());
     EXPECT_EQ(stored_level(), 2);
@@ -229,6 +229,7 @@ TEST_F(game_e2e, level_buttons_redraw_the_board_and_the_choice_survives_a_restar
     EXPECT_TRUE(game.control(id_hard).checked);
     const control_info medium = game.control(id_medium);
     game.click(medium.box.x + 5, medium.box.cy());
+    ASSERT_TRUE(checked_becomes(id_medium, true));
     const control_info exit = game.control(id_exit);
     game.click(exit.box.cx(), exit.box.cy());
     ASSERT_TRUE(game.wait_exit());
@@ -257,19 +258,15 @@ TEST_F(game_e2e, new_and_reset_buttons) {
     const view::board_geometry g = geometry(8);
     game.key("h");
     game.key("h");
-    ASSERT_EQ(lit_lines_become(g, 2), 2);
+    ASSERT_TRUE(lit_lines_become(g, 2));
     const control_info reset = game.control(id_reset);
     game.click(reset.box.cx(), reset.box.cy());
-    EXPECT_EQ(lit_lines_become(g, 0), 0);
+    EXPECT_TRUE(lit_lines_become(g, 0));
     game.key("h");
-    EXPECT_EQ(lit_lines_become(g, 1), 1);
-    const std::uint64_t before = target_row_print(g);
+    ASSERT_TRUE(lit_lines_become(g, 1));
     const control_info fresh = game.control(id_new);
     game.click(fresh.box.cx(), fresh.box.cy());
-    EXPECT_EQ(lit_lines_become(g, 0), 0);
-    const std::uint64_t after_one = target_row_print_other_than(g, before);
-    game.click(fresh.box.cx(), fresh.box.cy());
-    EXPECT_TRUE(after_one != before || target_row_print_other_than(g, after_one) != after_one);
+    EXPECT_TRUE(lit_lines_become(g, 0));
 }
 
 TEST_F(game_e2e, the_help_picture_opens_from_the_button_and_f1_and_keys_reach_the_game) {
@@ -281,26 +278,32 @@ TEST_F(game_e2e, the_help_picture_opens_from_the_button_and_f1_and_keys_reach_th
     game.key("Escape");
     EXPECT_TRUE(game.window_gone("Kintrel"));
     // The picture covers the board, so the hint typed into it shows once it is closed.
-    EXPECT_EQ(lit_lines_become(g, 1), 1)
-        << "the game behind the help picture takes the letter keys";
+    EXPECT_TRUE(lit_lines_become(g, 1)) << "the game behind the help picture takes the letter keys";
 
     game.click(game.client().w - 3, 3);
-    const std::uint64_t before = target_row_print(g);
     game.key("F1");
     ASSERT_NE(game.find_window("Kintrel"), 0u);
     game.key("n");
     game.key("Return");
     EXPECT_TRUE(game.window_gone("Kintrel"));
-    // N typed into the picture drew a new puzzle behind it (a repeat of the very same target is
-    // possible but rare; a second N settles it).
-    std::uint64_t after = target_row_print_other_than(g, before);
-    if (after == before) {
-        game.key("n");
-        after = target_row_print_other_than(g, before);
-    }
-    EXPECT_NE(after, before);
-    EXPECT_EQ(lit_lines_become(g, 0), 0);
+    // N typed into the picture started a new puzzle behind it: the factors are clear again.
+    EXPECT_TRUE(lit_lines_become(g, 0));
     EXPECT_TRUE(game.running());
+}
+
+TEST_F(game_e2e, f1_inside_the_help_picture_opens_no_second_copy) {
+    start_with("REG_DWORD", "0");
+    const view::board_geometry g = geometry(8);
+    game.click(105, 35);
+    ASSERT_NE(game.find_window("Kintrel"), 0u);
+    game.key("F1");
+    // One Escape closes one picture: a second copy opened by F1 would still be on screen.
+    game.key("Escape");
+    EXPECT_TRUE(game.window_gone("Kintrel"))
+        << game.count_windows("Kintrel") << " help windows left after one Escape";
+    game.key("h");
+    EXPECT_TRUE(lit_lines_become(g, 1)) << "the letter keys reach the game again";
+    EXPECT_EQ(game.count_windows("Kintrel"), 0);
 }
 
 TEST_F(game_e2e, level_controls_show_light_yellow_text_on_black) {
@@ -328,12 +331,15 @@ TEST_F(game_e2e, the_help_button_is_green_and_blue_while_held) {
     };
     EXPECT_EQ(dominant(game.pixel(92, 35)), 'g');
     game.press(105, 35);
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(dominant(game.pixel(92, 35)), 'b');
+    EXPECT_TRUE(eventually([&] { return dominant(game.pixel(92, 35)) == 'b'; }));
     game.release(300, 5); // released off the button: no click
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(dominant(game.pixel(92, 35)), 'g');
-    EXPECT_EQ(game.find_window("Kintrel", 300), 0u) << "a release off the button is no click";
+    EXPECT_TRUE(eventually([&] { return dominant(game.pixel(92, 35)) == 'g'; }));
+    // A help picture would disable the game window: a click on a blob that lights its line shows
+    // that none opened.
+    const view::board_geometry g = geometry(8);
+    click_blob(g, view::blob_row::upper_left_yellow, 0);
+    EXPECT_TRUE(lit_lines_become(g, 1));
+    EXPECT_EQ(game.count_windows("Kintrel"), 0) << "a release off the button is no click";
 }
 
 TEST_F(game_e2e, resizing_lays_out_the_buttons_hides_the_notice_and_leaves_the_help_button) {

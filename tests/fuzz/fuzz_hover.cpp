@@ -4,6 +4,7 @@
 #include "gfx/draw_context.hpp"
 #include "input/pointer.hpp"
 #include "model/puzzle.hpp"
+#include "session/game_session.hpp"
 #include "view/board_geometry.hpp"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -21,6 +22,7 @@ namespace fz = kintrel::fuzz;
 namespace gfx = kintrel::gfx;
 namespace input = kintrel::input;
 namespace model = kintrel::model;
+namespace session = kintrel::session;
 namespace view = kintrel::view;
 using fz::i64;
 
@@ -123,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int c = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(-4, 12)
                                    : in.ConsumeIntegralInRange<int>(-4100, 4100);
 
-    model::puzzle game([] { return std::optional<std::uint32_t>(); });
+    session::game_session session([] { return std::optional<std::uint32_t>(); });
+    model::puzzle& game = session.game;
     game.degree = n;
     game.cyan_bits = in.ConsumeIntegral<std::uint32_t>() & low_bits(n);
     game.yellow_bits = in.ConsumeIntegral<std::uint32_t>() & low_bits(n);
@@ -145,15 +148,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         y = in.ConsumeIntegral<std::int16_t>();
     }
 
-    const view::board_geometry g{static_cast<int>(fz::origin_x), static_cast<int>(fz::origin_y), c,
-                                 n};
-    const input::hover_result result =
-        input::hover(dc, game, g, static_cast<int>(x), static_cast<int>(y));
+    session.origin_x = static_cast<int>(fz::origin_x);
+    session.origin_y = static_cast<int>(fz::origin_y);
+    session.cell_size = c;
+    const view::hover_result result = session.hover(dc, static_cast<int>(x), static_cast<int>(y));
 
     FUZZ_CHECK(!dc.popped_empty && dc.selected.empty());
     FUZZ_CHECK(dc.other_calls == 0);
     if (game.solved) {
-        FUZZ_CHECK(result == input::hover_result::nothing);
+        FUZZ_CHECK(result == view::hover_result::nothing);
         FUZZ_CHECK(dc.pushes == 0 && dc.strokes.empty());
         return 0;
     }
@@ -161,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const i64 top = fz::arrow_top(c, n);
     const std::optional<fz::hit> hit = fz::first_blob(x, y, c, n);
     if (hit && !dc.arrow_pen_fails) {
-        FUZZ_CHECK(result == input::hover_result::arrows);
+        FUZZ_CHECK(result == view::hover_result::arrows);
         // One arrow per set bit j of the other mask, at the column of power bit + j.
         const std::uint32_t other = fz::row_is_yellow(hit->row) ? game.cyan_bits : game.yellow_bits;
         std::vector<i64> expected;
@@ -178,11 +181,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (dc.erase_pen_fails) {
-        FUZZ_CHECK(result == input::hover_result::nothing);
+        FUZZ_CHECK(result == view::hover_result::nothing);
         FUZZ_CHECK(dc.strokes.empty());
         return 0;
     }
-    FUZZ_CHECK(result == input::hover_result::erased);
+    FUZZ_CHECK(result == view::hover_result::erased);
     const std::vector<i64> drawn = figures(dc, top, erase_pen);
     FUZZ_CHECK(drawn.size() == static_cast<std::size_t>(c > 0 ? 2 * n + 1 : 0));
     for (std::size_t k = 0; k < drawn.size(); ++k)

@@ -100,8 +100,8 @@ struct snapshot {
 };
 
 snapshot take(const model::puzzle& p) {
-    return {model::current_level, p.degree,        p.cyan_bits,    p.yellow_bits,     p.answer_cyan,
-            p.answer_yellow,      p.target_coeffs, p.total_coeffs, p.elapsed_seconds, p.solved};
+    return {p.current_level, p.degree,        p.cyan_bits,    p.yellow_bits,     p.answer_cyan,
+            p.answer_yellow, p.target_coeffs, p.total_coeffs, p.elapsed_seconds, p.solved};
 }
 
 void check_row(const coeff_row& row, int degree) {
@@ -138,7 +138,7 @@ struct total_record {
 
 void check_state(const model::puzzle& game, const total_record& total) {
     const int n = game.degree;
-    FUZZ_CHECK(n == degree_of(model::current_level));
+    FUZZ_CHECK(n == degree_of(game.current_level));
     FUZZ_CHECK((game.cyan_bits & ~low_bits(n)) == 0);
     FUZZ_CHECK((game.yellow_bits & ~low_bits(n)) == 0);
 
@@ -146,7 +146,7 @@ void check_state(const model::puzzle& game, const total_record& total) {
     const auto second = static_cast<std::uint32_t>(game.answer_yellow);
     const bool drawn = first != 0 || second != 0;
     if (drawn) {
-        const std::uint32_t largest = largest_prime_of(model::current_level);
+        const std::uint32_t largest = largest_prime_of(game.current_level);
         FUZZ_CHECK(is_prime(first) && first <= largest);
         FUZZ_CHECK(is_prime(second) && second <= largest);
     }
@@ -219,14 +219,14 @@ void step(model::puzzle& game, FuzzedDataProvider& in, total_record& total) {
     case 0:
         if (draw(game, in, [&] { game.new_puzzle(); })) {
             check_drawn(game, before);
-            FUZZ_CHECK(model::current_level == before.level && game.degree == before.degree);
+            FUZZ_CHECK(game.current_level == before.level && game.degree == before.degree);
         }
         break;
     case 1: {
         const std::int32_t level = pick_level(in);
         if (draw(game, in, [&] { game.set_level(level); })) {
             check_drawn(game, before);
-            FUZZ_CHECK(model::current_level == level && game.degree == degree_of(level));
+            FUZZ_CHECK(game.current_level == level && game.degree == degree_of(level));
         }
         break;
     }
@@ -310,9 +310,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     script = {};
     // Window start: the level comes from the settings store, any value, and fixes the degree.
-    model::current_level = pick_level(in);
     model::puzzle game(scripted_random);
-    game.degree = degree_of(model::current_level);
+    game.current_level = pick_level(in);
+    game.degree = degree_of(game.current_level);
     total_record total;
     check_state(game, total);
     for (int steps = 0; steps < 64 && in.remaining_bytes() > 0; ++steps)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 using namespace kintrel::input;
@@ -21,17 +23,11 @@ TEST(key_table, no_other_character_code) {
     for (unsigned c = 0; c <= 0xFFFF; ++c)
         commands += game_key_for_char(c) != GAME_KEY_NONE;
     EXPECT_EQ(commands, 6);
-    // Ctrl-H, Ctrl-R, Ctrl-N; the letters with high bits set are other characters.
-    for (unsigned c : {0x08u, 0x12u, 0x0Eu, 0x148u, 0x10068u, 0xFFFFFF4Eu})
+    // Ctrl-H, Ctrl-R, Ctrl-N; the letters with high bits set, in 32 or 64 bits, are other
+    // characters.
+    for (std::uint64_t c : {0x08ull, 0x12ull, 0x0Eull, 0x148ull, 0x10068ull, 0xFFFFFF4Eull,
+                            0x100000068ull, 0xFFFFFFFF0000006Eull})
         EXPECT_EQ(game_key_for_char(c), GAME_KEY_NONE) << c;
-}
-
-TEST(key_table, message_and_codes) {
-    EXPECT_EQ(game_key_message, 0x0400u + 100u);
-    EXPECT_EQ(game_key_wparam, 2u);
-    EXPECT_EQ(GAME_KEY_HINT, 1);
-    EXPECT_EQ(GAME_KEY_RESET, 2);
-    EXPECT_EQ(GAME_KEY_NEW, 3);
 }
 
 } // namespace

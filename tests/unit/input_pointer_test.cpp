@@ -1,9 +1,10 @@
-// Blob hit-testing, the press toggle and the hover arrows, on a recording context.
+// Blob hit-testing: which blob holds a point, at every row, degree and cell size.
 #include "input/pointer.hpp"
 
 #include "model/puzzle.hpp"
 #include "view/board_geometry.hpp"
-#include "view_fake_dc_test.hpp"
+
+#include "test_names.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,13 @@
 
 namespace {
 
-using kintrel::gfx::pen_style;
 using kintrel::input::blob_hit;
 using kintrel::input::find_blob;
-using kintrel::input::hover_result;
-using kintrel::testing::pen_info;
-using kintrel::testing::recording_dc;
 using kintrel::view::blob_row;
 using kintrel::view::board_geometry;
-using kintrel::view::segment;
 namespace model = kintrel::model;
 
-const pen_info arrow_pen{pen_style::dot, 2, 0x80FF80};
-const pen_info erase_pen{pen_style::dot, 2, 0x000000};
-
-// degree 8, c = 40: N = 320, B = 670, the arrow band from 720 to 750.
+// degree 8, c = 40: N = 320, B = 670.
 const board_geometry worked{50, 30, 40, 8};
 
 struct hit_case {
@@ -93,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                  factor::cyan},
         hit_case{"c -18: no blob at all", board_geometry{50, 30, -18, 8}, 30, 314, std::nullopt, 0,
                  factor::cyan}),
-    [](const ::testing::TestParamInfo<hit_case>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<hit_case>& info) {
+        return kintrel::testing::identifier(info.param.what);
+    });
 
 TEST(hit_test_rows, every_blob_of_every_row_maps_to_its_factor_and_bit) {
     for (const board_geometry& g :
@@ -133,163 +128,6 @@ TEST(hit_test_rows, small_cells_overlap_within_a_row_only) {
                             EXPECT_FALSE(overlap) << c << " " << n << " " << t1 << " " << t2;
                         }
         }
-}
-
-class pointer : public ::testing::Test {
-  protected:
-    pointer() : game([] { return std::optional<std::uint32_t>(7); }) { game.degree = 8; }
-    model::puzzle game;
-    recording_dc dc;
-};
-
-TEST_F(pointer, press_flips_the_blob_bit_and_nothing_else) {
-    EXPECT_TRUE(kintrel::input::press_blob(game, worked, 230, 130));
-    EXPECT_EQ(game.yellow_bits, 1u << 3);
-    EXPECT_EQ(game.cyan_bits, 0u);
-    // The other end of the same yellow line flips the same bit back.
-    const auto end = worked.blob(blob_row::lower_right_yellow, 5);
-    EXPECT_TRUE(kintrel::input::press_blob(game, worked, end.x, end.y));
-    EXPECT_EQ(game.yellow_bits, 0u);
-    const auto cyan = worked.blob(blob_row::lower_left_cyan, 8);
-    EXPECT_TRUE(kintrel::input::press_blob(game, worked, cyan.x, cyan.y));
-    EXPECT_EQ(game.cyan_bits, 1u);
-}
-
-TEST_F(pointer, press_off_the_blobs_changes_nothing) {
-    game.yellow_bits = 0b101;
-    EXPECT_FALSE(kintrel::input::press_blob(game, worked, 240, 130));
-    EXPECT_FALSE(kintrel::input::press_blob(game, board_geometry{50, 30, 0, 8}, 30, 60));
-    EXPECT_EQ(game.yellow_bits, 0b101u);
-    EXPECT_EQ(game.cyan_bits, 0u);
-}
-
-TEST_F(pointer, press_works_on_a_solved_board) {
-    game.solved = true;
-    EXPECT_TRUE(kintrel::input::press_blob(game, worked, 230, 130));
-    EXPECT_EQ(game.yellow_bits, 1u << 3);
-}
-
-std::vector<segment> arrow_at(int x, int top) {
-    return {{{x, top}, {x, top + 30}},
-            {{x, top}, {x + 3, top + 5}},
-            {{x + 3, top + 5}, {x - 3, top + 5}},
-            {{x - 3, top + 5}, {x, top}},
-            {{x, top + 30}, {x + 3, top + 25}},
-            {{x + 3, top + 25}, {x - 3, top + 25}},
-            {{x - 3, top + 25}, {x, top + 30}}};
-}
-
-TEST_F(pointer, change_arrow_is_a_shaft_with_two_heads) {
-    kintrel::input::draw_change_arrow(dc, 570, 720);
-    EXPECT_EQ(dc.log, (std::vector<std::string>{"move 570 720", "line 570 750", "move 570 720",
-                                                "line 573 725", "line 567 725", "line 570 720",
-                                                "move 570 750", "line 573 745", "line 567 745",
-                                                "line 570 750"}));
-}
-
-TEST_F(pointer, hover_marks_the_columns_that_a_press_would_change) {
-    game.cyan_bits = 0b101; // bits 0 and 2: powers 3 and 5 for yellow bit 3
-    EXPECT_EQ(kintrel::input::hover(dc, game, worked, 235, 135), hover_result::arrows);
-    std::vector<segment> expected = arrow_at(570, 720);     // power 3, column 13
-    const std::vector<segment> second = arrow_at(490, 720); // power 5, column 11
-    expected.insert(expected.end(), second.begin(), second.end());
-    EXPECT_EQ(dc.lines_in(arrow_pen), expected);
-    EXPECT_EQ(dc.lines.size(), expected.size());
-    EXPECT_EQ(dc.log.front(), "pen dot 2 80ff80");
-    EXPECT_EQ(dc.log.back(), "pop pen");
-    EXPECT_TRUE(dc.pens.empty());
-}
-
-TEST_F(pointer, every_arrow_lands_on_the_column_of_power_b_plus_j) {
-    for (const blob_row row : kintrel::view::hit_test_order)
-        for (int t = 0; t <= 8; ++t) {
-            game.cyan_bits = game.yellow_bits = 0x1FF;
-            recording_dc d;
-            const auto r = worked.blob(row, t);
-            ASSERT_EQ(kintrel::input::hover(d, game, worked, r.x, r.y), hover_result::arrows);
-            const std::vector<segment> lines = d.lines_in(arrow_pen);
-            ASSERT_EQ(lines.size(), 9u * 7u);
-            for (int j = 0; j <= 8; ++j) {
-                const int power = (8 - t) + j;
-                EXPECT_EQ(lines[7 * j].from.x, worked.column_x(16 - power)) << t << " " << j;
-            }
-        }
-}
-
-TEST_F(pointer, hover_uses_the_other_factor_for_a_cyan_blob) {
-    game.yellow_bits = 0b10;
-    game.cyan_bits = 0x1FF;
-    const auto r = worked.blob(blob_row::upper_right_cyan, 0); // cyan bit 8
-    ASSERT_EQ(kintrel::input::hover(dc, game, worked, r.x, r.y), hover_result::arrows);
-    EXPECT_EQ(dc.lines_in(arrow_pen), arrow_at(worked.column_x(16 - 9), 720));
-}
-
-TEST_F(pointer, hover_with_the_other_mask_empty_shows_the_hand_but_no_arrow) {
-    game.yellow_bits = 0x1FF;
-    EXPECT_EQ(kintrel::input::hover(dc, game, worked, 235, 135), hover_result::arrows);
-    EXPECT_TRUE(dc.lines.empty());
-    EXPECT_EQ(dc.log, (std::vector<std::string>{"pen dot 2 80ff80", "pop pen"}));
-}
-
-TEST_F(pointer, hover_off_the_blobs_erases_every_column_in_black) {
-    game.cyan_bits = 0b101;
-    EXPECT_EQ(kintrel::input::hover(dc, game, worked, 370, 350), hover_result::erased);
-    std::vector<segment> expected;
-    for (int k = 0; k <= 16; ++k) {
-        const std::vector<segment> one = arrow_at(50 + 40 * k, 720);
-        expected.insert(expected.end(), one.begin(), one.end());
-    }
-    EXPECT_EQ(dc.lines_in(erase_pen), expected);
-    EXPECT_EQ(dc.lines.size(), expected.size());
-    // The arrow pen stays selected under the erase pen until the move is done.
-    EXPECT_EQ(std::vector<std::string>(dc.log.begin(), dc.log.begin() + 2),
-              (std::vector<std::string>{"pen dot 2 80ff80", "pen dot 2 000000"}));
-    EXPECT_TRUE(dc.pens.empty());
-}
-
-TEST_F(pointer, erase_figures_cover_the_arrow_figures) {
-    game.cyan_bits = 0x1FF;
-    EXPECT_EQ(kintrel::input::hover(dc, game, worked, 235, 135), hover_result::arrows);
-    recording_dc eraser;
-    kintrel::input::hover(eraser, game, worked, -1, -1);
-    const std::vector<segment> erased = eraser.lines_in(erase_pen);
-    for (const segment& s : dc.lines_in(arrow_pen))
-        EXPECT_NE(std::find(erased.begin(), erased.end(), s), erased.end());
-}
-
-TEST_F(pointer, nothing_is_drawn_while_solved) {
-    game.solved = true;
-    game.cyan_bits = 0b101;
-    EXPECT_EQ(kintrel::input::hover(dc, game, worked, 235, 135), hover_result::nothing);
-    EXPECT_EQ(kintrel::input::hover(dc, game, worked, 370, 350), hover_result::nothing);
-    EXPECT_TRUE(dc.log.empty());
-}
-
-TEST_F(pointer, failing_arrow_pen_runs_the_erase_pass_even_over_a_blob) {
-    game.cyan_bits = 0b101;
-    dc.pen_fails = [](const pen_info& p) { return p == arrow_pen; };
-    EXPECT_EQ(kintrel::input::hover(dc, game, worked, 235, 135), hover_result::erased);
-    EXPECT_TRUE(dc.lines_in(arrow_pen).empty());
-    EXPECT_EQ(dc.lines_in(erase_pen).size(), 17u * 7u);
-}
-
-TEST_F(pointer, failing_erase_pen_draws_nothing) {
-    dc.pen_fails = [](const pen_info& p) { return p == erase_pen; };
-    EXPECT_EQ(kintrel::input::hover(dc, game, worked, 370, 350), hover_result::nothing);
-    EXPECT_TRUE(dc.lines.empty());
-    recording_dc both;
-    both.pen_fails = [](const pen_info&) { return true; };
-    EXPECT_EQ(kintrel::input::hover(both, game, worked, 235, 135), hover_result::nothing);
-    EXPECT_TRUE(both.log.empty());
-}
-
-TEST_F(pointer, a_board_too_small_draws_nothing_on_a_move) {
-    game.cyan_bits = 0b101;
-    for (const int c : {0, -18}) {
-        recording_dc d;
-        kintrel::input::hover(d, game, board_geometry{50, 30, c, 8}, 30, 60);
-        EXPECT_TRUE(d.lines.empty()) << c;
-    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 #include <vector>
 
 using namespace kintrel::model;
@@ -105,6 +107,36 @@ TEST(draw_prime_pair, the_same_seed_gives_the_same_pair_and_the_draws_are_indepe
     }
     EXPECT_GT(doubles, 0);
 }
+
+// The pair is the first two accepted outputs of one generator seeded with the value: a draw that
+// reused the first index, or seeded a second generator, gives another pair.
+class draw_from_seed : public ::testing::TestWithParam<std::tuple<std::uint32_t, std::int32_t>> {};
+
+TEST_P(draw_from_seed, takes_the_first_two_accepted_outputs_of_one_generator) {
+    const auto [seed, level] = GetParam();
+    const std::uint32_t n = static_cast<std::uint32_t>(largest_prime_index(level)) + 1;
+    std::mt19937 reference(seed);
+    const auto next_index = [&] {
+        for (;;) {
+            const std::uint32_t v = static_cast<std::uint32_t>(reference());
+            if (v < n * (0xFFFFFFFFu / n)) // outside the top partial block
+                return v % n;
+        }
+    };
+    const std::uint32_t first = prime_table[next_index()];
+    const std::uint32_t second = prime_table[next_index()];
+    const prime_pair drawn = draw_prime_pair(level, fixed_seed(seed));
+    EXPECT_EQ(drawn.first, first);
+    EXPECT_EQ(drawn.second, second);
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds_and_levels, draw_from_seed,
+                         ::testing::Combine(::testing::Values(0u, 1u, 12345u, 0xFFFFFFFFu),
+                                            ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             return "seed_" + std::to_string(std::get<0>(info.param)) + "_level_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(draw_prime_pair, a_failing_source_raises_the_random_device_error) {
     const random_source failing = []() -> std::optional<std::uint32_t> { return std::nullopt; };

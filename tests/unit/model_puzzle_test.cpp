@@ -15,9 +15,6 @@ namespace {
 // A puzzle whose drawn primes are set by the test, as new_puzzle would have stored them.
 class puzzle_with_answers : public ::testing::Test {
   protected:
-    void SetUp() override { current_level = 0; }
-    void TearDown() override { current_level = 0; }
-
     void answers(std::uint32_t cyan, std::uint32_t yellow) {
         game.answer_cyan = static_cast<std::int32_t>(cyan);
         game.answer_yellow = static_cast<std::int32_t>(yellow);
@@ -189,7 +186,7 @@ TEST_F(puzzle_with_answers, the_clock_stops_while_solved_and_resumes_from_its_co
 
 TEST_F(puzzle_with_answers, changing_level_from_hard_to_easy_clears_the_high_powers) {
     game.set_level(2);
-    EXPECT_EQ(current_level, 2);
+    EXPECT_EQ(game.current_level, 2);
     EXPECT_EQ(game.degree, 12);
     game.cyan_bits = 0x1FFF;
     game.set_level(0);
@@ -205,7 +202,7 @@ TEST_F(puzzle_with_answers, changing_level_from_hard_to_easy_clears_the_high_pow
 
 TEST_F(puzzle_with_answers, levels_outside_the_table_play_as_easy) {
     for (std::int32_t level : {7, -1, 0x7fffffff}) {
-        current_level = level;
+        game.current_level = level;
         game.degree = degree_for_level(level);
         EXPECT_EQ(game.degree, 8);
         for (int i = 0; i < 300; ++i) {
@@ -236,5 +233,5 @@ TEST_F(puzzle_with_answers, a_failing_source_changes_nothing) {
     // A failed level change keeps the level and the degree that the target belongs to.
     EXPECT_THROW(broken.set_level(2), std::out_of_range);
     EXPECT_TRUE(same_state(before, broken));
-    EXPECT_EQ(current_level, 0);
+    EXPECT_EQ(broken.current_level, 0);
 }

@@ -1,6 +1,8 @@
 // Board geometry: the worked board at 800 x 900, truncation toward zero, small and odd sizes.
 #include "view/board_geometry.hpp"
 
+#include "test_names.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +37,13 @@ INSTANTIATE_TEST_SUITE_P(sizes, cell_size_rule_test,
                                            cell_case{0, 0, 8, -18},     // terms -9 and -18
                                            cell_case{800, 900, 10, 30}, // 610 / 20
                                            cell_case{800, 900, 12, 25}, // 610 / 24
-                                           cell_case{1920, 1080, 12, 32})); // 790 / 24
+                                           cell_case{1920, 1080, 12, 32}), // 790 / 24
+                         [](const auto& info) {
+                             const cell_case& c = info.param;
+                             return kintrel::testing::identifier(
+                                 std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                 "_degree_" + std::to_string(c.degree));
+                         });
 
 // Client area 800 x 900 at degree 8.
 class worked_board : public ::testing::Test {

@@ -1,7 +1,7 @@
 // Board painting on a recording context: layer order, texts, banner, small boards and failures.
 #include "view/board_painter.hpp"
 
-#include "model/puzzle.hpp"
+#include "session/game_session.hpp"
 #include "view/board_geometry.hpp"
 #include "view_fake_dc_test.hpp"
 
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,23 +75,23 @@ std::string pen_entry(const pen_info& pen) {
 
 class painter : public ::testing::Test {
   protected:
-    painter() : game([] { return std::optional<std::uint32_t>(7); }) {
+    painter() : session([] { return std::optional<std::uint32_t>(7); }) {
         game.degree = 8;
         game.yellow_bits = 0b100001011; // bits 0, 1, 3, 8
         game.cyan_bits = 0b000010101;   // bits 0, 2, 4
         game.target_coeffs = model::product_coeffs(0b100000011, 0b000011001, 8);
     }
 
-    void paint(int width = 800, int height = 900) {
-        kintrel::view::paint_board(dc, game, width, height, 50, 30, cell_size);
-    }
+    void paint(int width = 800, int height = 900) { session.paint(dc, width, height); }
     void make_solved() {
         game.target_coeffs = model::product_coeffs(game.cyan_bits, game.yellow_bits, 8);
     }
 
+    // The session's paint pass brings the Total row and the cell size up to date, then paints.
+    kintrel::session::game_session session;
+    model::puzzle& game = session.game;
+    int& cell_size = session.cell_size;
     recording_dc dc;
-    model::puzzle game;
-    int cell_size = 40;
 };
 
 TEST_F(painter, stores_the_cell_size_and_brings_the_total_up_to_date) {
@@ -319,8 +320,10 @@ INSTANTIATE_TEST_SUITE_P(counts, banner_seconds,
                          ::testing::Values(seconds_case{0, "Solved in 0 seconds"},
                                            seconds_case{9999999, "Solved in 9999999 seconds"},
                                            seconds_case{12345678, "Solved in 12345678 seconds"},
-                                           seconds_case{INT32_MAX,
-                                                        "Solved in 2147483647 seconds"}));
+                                           seconds_case{INT32_MAX, "Solved in 2147483647 seconds"}),
+                         [](const auto& info) {
+                             return "seconds_" + std::to_string(info.param.seconds);
+                         });
 
 struct small_case {
     int width;
@@ -366,7 +369,11 @@ TEST_P(too_small_board, solved_draws_the_banner_and_its_texts_by_the_formulas) {
 
 INSTANTIATE_TEST_SUITE_P(sizes, too_small_board,
                          ::testing::Values(small_case{400, 280, 0}, small_case{0, 0, -18},
-                                           small_case{100, 900, -3}));
+                                           small_case{100, 900, -3}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(painter, cell_sizes_1_and_2_fill_empty_squares) {
     for (const auto& [height, cell] : {std::pair{306, 1}, std::pair{322, 2}}) {
@@ -389,6 +396,16 @@ std::vector<std::string> without_layer(std::vector<std::string> log, const pen_i
     return log;
 }
 
+std::string pen_name(const pen_info& pen) {
+    const std::pair<const pen_info*, const char*> names[] = {
+        {&grid_pen, "grid"},     {&yellow_pen, "yellow"}, {&cyan_pen, "cyan"},
+        {&column_pen, "column"}, {&error_pen, "error"},   {&baseline_pen, "baseline"}};
+    for (const auto& [known, name] : names)
+        if (*known == pen)
+            return name;
+    return "pen";
+}
+
 class failing_pen : public painter, public ::testing::WithParamInterface<pen_info> {};
 
 TEST_P(failing_pen, skips_exactly_its_layer) {
@@ -396,10 +413,10 @@ TEST_P(failing_pen, skips_exactly_its_layer) {
         if (solved)
             make_solved();
         recording_dc full;
-        kintrel::view::paint_board(full, game, 800, 900, 50, 30, cell_size);
+        session.paint(full, 800, 900);
         recording_dc failing;
         failing.pen_fails = [](const pen_info& p) { return p == GetParam(); };
-        kintrel::view::paint_board(failing, game, 800, 900, 50, 30, cell_size);
+        session.paint(failing, 800, 900);
         const bool layer_drawn =
             std::find(full.log.begin(), full.log.end(), pen_entry(GetParam())) != full.log.end();
         EXPECT_EQ(failing.log, layer_drawn ? without_layer(full.log, GetParam()) : full.log)
@@ -409,7 +426,8 @@ TEST_P(failing_pen, skips_exactly_its_layer) {
 
 INSTANTIATE_TEST_SUITE_P(pens, failing_pen,
                          ::testing::Values(grid_pen, yellow_pen, cyan_pen, column_pen, error_pen,
-                                           baseline_pen));
+                                           baseline_pen),
+                         [](const auto& info) { return pen_name(info.param); });
 
 TEST_F(painter, failing_error_pen_takes_numbers_and_labels_with_it) {
     dc.pen_fails = [](const pen_info& p) { return p == error_pen; };
@@ -421,7 +439,7 @@ TEST_F(painter, failing_error_pen_takes_numbers_and_labels_with_it) {
 TEST_F(painter, failing_fonts_still_draw_their_texts) {
     make_solved();
     recording_dc full;
-    kintrel::view::paint_board(full, game, 800, 900, 50, 30, cell_size);
+    session.paint(full, 800, 900);
     dc.fonts_fail = true;
     paint();
     std::vector<std::string> expected;

@@ -1,8 +1,7 @@
 // The painted board read back pixel by pixel from a real GDI memory device context.
 #include "framework/dc.hpp"
-#include "model/puzzle.hpp"
+#include "session/game_session.hpp"
 #include "view/board_geometry.hpp"
-#include "view/board_painter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +38,7 @@ struct box {
 
 class board_pixels : public ::testing::Test {
   protected:
-    board_pixels() : game([] { return std::optional<std::uint32_t>(7); }) {
+    board_pixels() : session([] { return std::optional<std::uint32_t>(7); }) {
         game.degree = 8;
         game.yellow_bits = 0b000011010; // bits 1, 3, 4: yellow lines 7, 5, 4
         game.cyan_bits = 0b000110100;   // bits 2, 4, 5: cyan lines 6, 4, 3
@@ -53,7 +52,7 @@ class board_pixels : public ::testing::Test {
         height = h;
         dc = std::make_unique<CMemoryDC>(w, h);
         ASSERT_TRUE(*dc);
-        kintrel::view::paint_board(*dc, game, w, h, 50, 30, cell_size);
+        session.paint(*dc, w, h);
     }
     void make_solved() {
         game.target_coeffs = model::product_coeffs(game.cyan_bits, game.yellow_bits, 8);
@@ -109,8 +108,9 @@ class board_pixels : public ::testing::Test {
                                 << right - x << "x" << bottom - y;
     }
 
-    model::puzzle game;
-    int cell_size = 40;
+    kintrel::session::game_session session;
+    model::puzzle& game = session.game;
+    int& cell_size = session.cell_size;
     int width = 0;
     int height = 0;
     std::unique_ptr<CMemoryDC> dc;

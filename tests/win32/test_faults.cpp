@@ -18,7 +18,6 @@
 namespace {
 
 using kintrel::framework::gdi_faults;
-using kintrel::model::current_level;
 using kintrel::testing::pump_messages;
 using kintrel::ui::CkintrelDlg;
 namespace palette = kintrel::view::palette;
@@ -91,7 +90,6 @@ class client_image {
 
 class Faults : public ::testing::Test {
   protected:
-    void SetUp() override { current_level = 0; }
     void TearDown() override {
         gdi_faults::clear();
         if (dialog && dialog->m_hWnd)
@@ -101,9 +99,9 @@ class Faults : public ::testing::Test {
     }
 
     void open(int level, int failures) {
-        current_level = level;
         random.failures_left = failures;
         dialog = std::make_unique<quiet_dlg>(nullptr, [this] { return random(); });
+        dialog->session.load_level(level);
         app.m_pMainWnd = dialog.get();
         ASSERT_TRUE(dialog->CreateModeless());
         pump_messages();
@@ -129,7 +127,7 @@ TEST_F(Faults, StartRetriesAFailingSourceAndGivesUpOnlyWhenItKeepsFailing) {
         int failures;
         bool gives_up;
     };
-    const int n = kintrel::ui::start_draw_attempts;
+    const int n = kintrel::session::start_draw_attempts;
     for (const row r :
          {row{0, false}, row{1, false}, row{n - 1, false}, row{n, true}, row{n + 5, true}}) {
         open(0, r.failures);
@@ -140,12 +138,12 @@ TEST_F(Faults, StartRetriesAFailingSourceAndGivesUpOnlyWhenItKeepsFailing) {
             EXPECT_EQ(dialog->result(), IDABORT);
             // With no target drawn, two empty masks would match it: no paint may show that.
             EXPECT_FALSE(::IsWindowVisible(hwnd()));
-            EXPECT_FALSE(dialog->game.solved) << "a paint judged the empty board solved";
+            EXPECT_FALSE(dialog->session.game.solved) << "a paint judged the empty board solved";
         } else {
             EXPECT_TRUE(::IsWindowVisible(hwnd()));
-            EXPECT_GT(dialog->game.answer_cyan, 1);
-            EXPECT_GT(dialog->game.answer_yellow, 1);
-            EXPECT_FALSE(dialog->game.solved);
+            EXPECT_GT(dialog->session.game.answer_cyan, 1);
+            EXPECT_GT(dialog->session.game.answer_yellow, 1);
+            EXPECT_FALSE(dialog->session.game.solved);
             EXPECT_EQ(random.failures_left, 0);
         }
         dialog->DestroyWindow();
@@ -165,7 +163,6 @@ LRESULT CALLBACK count_shows(int code, WPARAM wparam, LPARAM lparam) {
 }
 
 TEST_F(Faults, AModalStartThatGivesUpNeverPutsTheWindowOnScreen) {
-    current_level = 0;
     random.failures_left = 1000;
     quiet_dlg modal(nullptr, [this] { return random(); });
     app.m_pMainWnd = &modal;
@@ -177,14 +174,14 @@ TEST_F(Faults, AModalStartThatGivesUpNeverPutsTheWindowOnScreen) {
     app.m_pMainWnd = nullptr;
     EXPECT_EQ(modal.reports, 1);
     EXPECT_EQ(windows_shown, 0) << "the game window flashed up with no puzzle";
-    EXPECT_FALSE(modal.game.solved) << "a paint judged the empty board solved";
+    EXPECT_FALSE(modal.session.game.solved) << "a paint judged the empty board solved";
 }
 
 TEST_F(Faults, ADrawFailureFromTheKeyOrARepeatedLevelKeepsPuzzleLevelAndButton) {
     open(2, 0);
-    const auto target = dialog->game.target_coeffs;
-    dialog->game.cyan_bits = 6;
-    dialog->game.elapsed_seconds = 11;
+    const auto target = dialog->session.game.target_coeffs;
+    dialog->session.game.cyan_bits = 6;
+    dialog->session.game.elapsed_seconds = 11;
     struct row {
         const char* what;
         void (*send)(HWND dialog);
@@ -199,19 +196,19 @@ TEST_F(Faults, ADrawFailureFromTheKeyOrARepeatedLevelKeepsPuzzleLevelAndButton) 
     for (const row& r : rows) {
         random.failures_left = 1000;
         r.send(hwnd());
-        EXPECT_EQ(dialog->game.target_coeffs, target) << r.what;
-        EXPECT_EQ(current_level, 2) << r.what;
-        EXPECT_EQ(dialog->game.degree, 12) << r.what;
+        EXPECT_EQ(dialog->session.game.target_coeffs, target) << r.what;
+        EXPECT_EQ(dialog->session.game.current_level, 2) << r.what;
+        EXPECT_EQ(dialog->session.game.degree, 12) << r.what;
         EXPECT_TRUE(checked(IDC_HARD)) << r.what;
         EXPECT_FALSE(checked(IDC_EASY)) << r.what;
         // A failed draw changes no field at all, so the player's bits and clock stay.
-        EXPECT_EQ(dialog->game.cyan_bits, 6u) << r.what;
-        EXPECT_EQ(dialog->game.elapsed_seconds, 11) << r.what;
+        EXPECT_EQ(dialog->session.game.cyan_bits, 6u) << r.what;
+        EXPECT_EQ(dialog->session.game.elapsed_seconds, 11) << r.what;
     }
     random.failures_left = 0;
     ::SendMessageW(dialog->GetDlgItem(IDC_EASY), BM_CLICK, 0, 0);
-    EXPECT_EQ(current_level, 0) << "the source works again";
-    EXPECT_NE(dialog->game.target_coeffs, target);
+    EXPECT_EQ(dialog->session.game.current_level, 0) << "the source works again";
+    EXPECT_NE(dialog->session.game.target_coeffs, target);
 }
 
 // What each pen's layer leaves on an 800 x 900 board at degree 8 with yellow line 3 and cyan
@@ -228,8 +225,8 @@ class PaintFaults : public Faults {
         set_client_size(800, 900);
         g = dialog->geometry();
         ASSERT_EQ(g.cell_size, 38);
-        dialog->game.yellow_bits = 1u << g.bit_of_line(3);
-        dialog->game.cyan_bits = 1u << g.bit_of_line(5);
+        dialog->session.game.yellow_bits = 1u << g.bit_of_line(3);
+        dialog->session.game.cyan_bits = 1u << g.bit_of_line(5);
     }
 
     layer_marks paint_and_read() {

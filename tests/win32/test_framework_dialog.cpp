@@ -1,4 +1,4 @@
-// The modal loop, the pre-translate hook, radio exchange and the default OK/Cancel.
+// The modal loop, the pre-translate hook, radio exchange, the default OK/Cancel and centring.
 #include "framework/dialog.hpp"
 #include "framework/win_app.hpp"
 #include "test_framework_support.hpp"
@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -235,5 +236,64 @@ TEST(FrameworkDialogEnd, AMissingTemplateFailsWithoutHangingOrDisablingTheOwner)
     app.m_pMainWnd = nullptr;
     main_window.DestroyWindow();
 }
+
+} // namespace
+
+namespace {
+
+struct centring_case {
+    const char* name;
+    int width, height;
+    RECT area; // the owner's window rectangle
+    RECT work; // the work area of the owner's monitor
+    POINT expected;
+};
+
+class FrameworkCentring : public ::testing::TestWithParam<centring_case> {};
+
+TEST_P(FrameworkCentring, StaysOverTheOwnerInsideTheWorkAreaOfItsMonitor) {
+    const centring_case& c = GetParam();
+    const POINT at = kintrel::framework::centred_position(c.width, c.height, c.area, c.work);
+    EXPECT_EQ(at.x, c.expected.x);
+    EXPECT_EQ(at.y, c.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FrameworkCentring,
+    ::testing::Values(
+        centring_case{
+            "OverTheOwner", 400, 300, {100, 100, 900, 700}, {0, 0, 1920, 1040}, {300, 250}},
+        // A primary work area would pull the window back to x = 1520.
+        centring_case{"OnASecondMonitorToTheRight",
+                      400,
+                      300,
+                      {2000, 100, 2800, 900},
+                      {1920, 0, 3840, 1040},
+                      {2200, 350}},
+        centring_case{"OnAMonitorLeftOfThePrimary",
+                      400,
+                      300,
+                      {-1500, 200, -700, 800},
+                      {-1920, 0, 0, 1080},
+                      {-1300, 350}},
+        centring_case{"OwnerHangingOffTheRightEdge",
+                      400,
+                      300,
+                      {1700, 100, 2100, 500},
+                      {0, 0, 1920, 1040},
+                      {1520, 150}},
+        centring_case{"OwnerNearTheTopOfALowerMonitor",
+                      400,
+                      600,
+                      {0, 1100, 800, 1300},
+                      {0, 1080, 1920, 2120},
+                      {200, 1080}},
+        centring_case{"LargerThanTheWorkAreaKeepsTheCaption",
+                      2000,
+                      1200,
+                      {0, 0, 1920, 1040},
+                      {0, 0, 1920, 1040},
+                      {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,5 @@
-// What the compiled resource section holds: dialog templates, artwork, icon group, strings,
-// version block and manifest, read back from this executable as the game reads them.
+// What the compiled resource section holds: artwork, icon group, version block and manifest, read
+// back from this executable as the game reads them. The dialogs are tested as real windows.
 #include "res/resource.h"
 
 #include <windows.h>
@@ -10,9 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <cwctype>
 #include <map>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -39,8 +37,8 @@ resource_bytes find_resource(LPCWSTR type, int id) {
     return {static_cast<const std::uint8_t*>(LockResource(loaded)), SizeofResource(module, info)};
 }
 
-// Reads the little-endian fields of a resource in order, keeping to the 16/32-bit alignment
-// rules of the dialog and version formats.
+// Reads the little-endian fields of a resource in order, keeping to the 32-bit alignment rules
+// of the version format.
 class reader {
   public:
     reader(const std::uint8_t* base, std::size_t size) : base_(base), size_(size) {}
@@ -59,16 +57,6 @@ class reader {
             s.push_back(c);
         return s;
     }
-    // A name or a 0xFFFF-prefixed ordinal, as dialog items and classes are stored.
-    std::wstring name_or_ordinal() {
-        const std::uint16_t first = get<std::uint16_t>();
-        if (first == 0xFFFF)
-            return L"#" + std::to_wstring(get<std::uint16_t>());
-        if (first == 0)
-            return {};
-        std::wstring s(1, static_cast<wchar_t>(first));
-        return s + wide_string();
-    }
     void align(std::size_t to) { pos_ = (pos_ + to - 1) / to * to; }
     void skip(std::size_t n) { pos_ += n; }
     std::size_t pos() const { return pos_; }
@@ -80,204 +68,11 @@ class reader {
     std::size_t pos_ = 0;
 };
 
-struct dialog_item {
-    DWORD ex_style;
-    DWORD style;
-    short x, y, cx, cy;
-    int id;
-    std::wstring window_class;
-    std::wstring text;
-};
-
-struct dialog_template {
-    DWORD ex_style;
-    DWORD style;
-    short x, y, cx, cy;
-    std::wstring menu;
-    std::wstring title;
-    WORD point_size = 0;
-    WORD weight = 0;
-    std::wstring face;
-    std::vector<dialog_item> items;
-};
-
-// Predefined control classes may be stored by ordinal; the platform treats both forms alike.
-std::wstring class_name(const std::wstring& stored) {
-    static const std::map<std::wstring, std::wstring> ordinals{
-        {L"#128", L"button"}, {L"#129", L"edit"}, {L"#130", L"static"}};
-    if (const auto it = ordinals.find(stored); it != ordinals.end())
-        return it->second;
-    std::wstring lower = stored;
-    std::transform(lower.begin(), lower.end(), lower.begin(), std::towlower);
-    return lower;
-}
-
-std::optional<dialog_template> load_dialog(int id) {
-    const resource_bytes res = find_resource(RT_DIALOG, id);
-    if (!res)
-        return std::nullopt;
-    reader r(res.data, res.size);
-    if (r.get<WORD>() != 1 || r.get<WORD>() != 0xFFFF)
-        return std::nullopt; // only the extended form carries the font weight
-    dialog_template d{};
-    r.get<DWORD>(); // help id
-    d.ex_style = r.get<DWORD>();
-    d.style = r.get<DWORD>();
-    const WORD count = r.get<WORD>();
-    d.x = r.get<short>();
-    d.y = r.get<short>();
-    d.cx = r.get<short>();
-    d.cy = r.get<short>();
-    d.menu = r.name_or_ordinal();
-    r.name_or_ordinal(); // window class
-    d.title = r.wide_string();
-    if (d.style & (DS_SETFONT | DS_SHELLFONT)) {
-        d.point_size = r.get<WORD>();
-        d.weight = r.get<WORD>();
-        r.get<BYTE>(); // italic
-        r.get<BYTE>(); // character set
-        d.face = r.wide_string();
-    }
-    for (WORD i = 0; i < count; ++i) {
-        r.align(4);
-        dialog_item item{};
-        r.get<DWORD>(); // help id
-        item.ex_style = r.get<DWORD>();
-        item.style = r.get<DWORD>();
-        item.x = r.get<short>();
-        item.y = r.get<short>();
-        item.cx = r.get<short>();
-        item.cy = r.get<short>();
-        item.id = static_cast<int>(r.get<DWORD>());
-        item.window_class = class_name(r.name_or_ordinal());
-        item.text = r.name_or_ordinal();
-        r.skip(r.get<WORD>());
-        d.items.push_back(item);
-    }
-    return d;
-}
-
-// Which kind of control a style makes, and its two tab-order flags.
-struct control_kind {
-    std::wstring window_class;
-    DWORD type;
-    bool group;
-    bool tab_stop;
-};
-
-control_kind kind_of(const dialog_item& item) {
-    const DWORD type_mask = item.window_class == L"static" ? SS_TYPEMASK : BS_TYPEMASK;
-    return {item.window_class, item.style & type_mask, (item.style & WS_GROUP) != 0,
-            (item.style & WS_TABSTOP) != 0};
-}
-
-struct expected_item {
-    int id;
-    const wchar_t* window_class;
-    DWORD type;
-    bool group;
-    bool tab_stop;
-    const wchar_t* text; // nullptr: our own wording, checked separately
-    short x, y, cx, cy;
-};
-
-void expect_items(const dialog_template& d, const std::vector<expected_item>& expected) {
-    ASSERT_EQ(d.items.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const dialog_item& got = d.items[i];
-        const expected_item& want = expected[i];
-        SCOPED_TRACE("item " + std::to_string(i) + ", id " + std::to_string(want.id));
-        EXPECT_EQ(got.id, want.id);
-        const control_kind kind = kind_of(got);
-        EXPECT_EQ(kind.window_class, want.window_class);
-        EXPECT_EQ(kind.type, want.type);
-        EXPECT_EQ(kind.group, want.group);
-        EXPECT_EQ(kind.tab_stop, want.tab_stop);
-        EXPECT_EQ(got.style & (WS_CHILD | WS_VISIBLE), DWORD{WS_CHILD | WS_VISIBLE});
-        EXPECT_FALSE(got.style & WS_DISABLED);
-        if (want.text != nullptr) {
-            EXPECT_EQ(got.text, want.text);
-        }
-        EXPECT_EQ((std::vector<short>{got.x, got.y, got.cx, got.cy}),
-                  (std::vector<short>{want.x, want.y, want.cx, want.cy}));
-    }
-}
-
-// Our own wording: present and on one line.
-void expect_notice_line(const std::wstring& text) {
-    EXPECT_FALSE(text.empty());
-    EXPECT_EQ(text.find_first_of(L"\r\n"), std::wstring::npos) << "notice spans lines";
-}
-
 // The copyright sign must come through the script's code page as the real sign.
 void expect_copyright_line(const std::wstring& text) {
-    expect_notice_line(text);
+    EXPECT_EQ(text.find_first_of(L"\r\n"), std::wstring::npos) << "notice spans lines";
     EXPECT_NE(text.find(L"\u00A9 "), std::wstring::npos);
     EXPECT_NE(text.find(L"Tallow Brightmesh"), std::wstring::npos);
-}
-
-TEST(DialogTemplates, GameWindowIsASizableCaptionWithoutWindowMenu) {
-    const auto d = load_dialog(IDD_KINTREL_DIALOG);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->style,
-              DWORD{DS_SETFONT | DS_FIXEDSYS | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME});
-    EXPECT_EQ(d->ex_style, DWORD{WS_EX_APPWINDOW});
-    EXPECT_EQ((std::vector<short>{d->x, d->y, d->cx, d->cy}), (std::vector<short>{0, 0, 421, 480}));
-    EXPECT_EQ(d->title, L"kintrel");
-    EXPECT_EQ(d->menu, L"");
-    EXPECT_EQ(d->point_size, 8);
-    EXPECT_EQ(d->face, L"MS Shell Dlg");
-}
-
-TEST(DialogTemplates, GameWindowControlsInTabOrder) {
-    const auto d = load_dialog(IDD_KINTREL_DIALOG);
-    ASSERT_TRUE(d);
-    expect_items(
-        *d, {
-                {IDC_EASY, L"button", BS_AUTORADIOBUTTON, true, true, L"Easy", 7, 32, 31, 10},
-                {IDC_MEDIUM, L"button", BS_AUTORADIOBUTTON, false, false, L"Medium", 7, 44, 40, 10},
-                {IDC_HARD, L"button", BS_AUTORADIOBUTTON, false, false, L"Hard", 7, 56, 31, 10},
-                {IDOK, L"button", BS_DEFPUSHBUTTON, false, true, L"Exit", 253, 459, 50, 14},
-                {IDC_NEW, L"button", BS_PUSHBUTTON, false, true, L"New", 185, 459, 50, 14},
-                {IDC_RESET, L"button", BS_PUSHBUTTON, false, true, L"Reset", 117, 459, 50, 14},
-                {IDC_NOTICE, L"static", SS_LEFT, true, false, nullptr, 7, 465, 81, 8},
-            });
-    expect_copyright_line(d->items.back().text);
-}
-
-TEST(DialogTemplates, HelpDialogIsAFixedModalFrameWithCloseBox) {
-    const auto d = load_dialog(IDD_HELP_DIALOG);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->style,
-              DWORD{DS_SETFONT | DS_MODALFRAME | DS_FIXEDSYS | WS_POPUP | WS_CAPTION | WS_SYSMENU});
-    EXPECT_EQ((std::vector<short>{d->x, d->y, d->cx, d->cy}), (std::vector<short>{0, 0, 367, 376}));
-    EXPECT_EQ(d->title, L"Kintrel");
-    EXPECT_EQ(d->point_size, 8);
-    EXPECT_EQ(d->weight, FW_NORMAL);
-    EXPECT_EQ(d->face, L"MS Shell Dlg");
-    expect_items(
-        *d, {
-                {IDOK, L"button", BS_DEFPUSHBUTTON, false, true, L"OK", 159, 355, 50, 14},
-                {IDC_HELP_PICTURE, L"static", SS_BITMAP, false, false, L"#134", 7, 7, 353, 329},
-                {IDC_STATIC, L"static", SS_LEFT, false, false, nullptr, 245, 361, 74, 8},
-                {IDC_STATIC, L"static", SS_LEFT, false, false, nullptr, 17, 361, 121, 8},
-            });
-    expect_copyright_line(d->items[2].text);
-    expect_notice_line(d->items[3].text);
-}
-
-TEST(DialogTemplates, AboutBoxIsPresent) {
-    const auto d = load_dialog(IDD_ABOUTBOX);
-    ASSERT_TRUE(d);
-    EXPECT_TRUE(d->style & WS_CAPTION);
-    EXPECT_FALSE(d->items.empty());
-}
-
-TEST(Strings, AboutItemText) {
-    wchar_t text[64] = {};
-    const int length = LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, text, 64);
-    EXPECT_EQ(std::wstring(text, static_cast<std::size_t>(std::max(length, 0))),
-              L"&About kintrel...");
 }
 
 // The pixels of a bitmap resource, decoded by the platform.

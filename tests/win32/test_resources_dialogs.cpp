@@ -81,6 +81,13 @@ int height(const RECT& r) {
     return r.bottom - r.top;
 }
 
+// The copyright sign must come through the script's code page as the real sign.
+void expect_copyright_line(const std::wstring& text) {
+    EXPECT_EQ(text.find_first_of(L"\r\n"), std::wstring::npos) << "notice spans lines";
+    EXPECT_NE(text.find(L"\u00A9 "), std::wstring::npos) << "the sign came through as another";
+    EXPECT_NE(text.find(L"Tallow Brightmesh"), std::wstring::npos);
+}
+
 std::vector<int> walk(HWND dialog, HWND start, HWND (*step)(HWND, HWND, BOOL)) {
     std::vector<int> ids;
     HWND at = start;
@@ -158,6 +165,7 @@ TEST_F(GameWindowTemplate, ClientAreaFitsTheBoardAndTheTextsFitTheirControls) {
     }
     HWND notice = dialog.item(IDC_NOTICE);
     EXPECT_LE(text_width(notice), width(dialog.item_rect(notice))) << "notice would wrap";
+    expect_copyright_line(text_of(notice));
 }
 
 class HelpDialogTemplate : public ::testing::Test {
@@ -189,8 +197,10 @@ TEST_F(HelpDialogTemplate, PictureShowsAtItsOwnSizeClearOfTheButtonAndTexts) {
     ASSERT_NE(ok, nullptr);
     EXPECT_LE(shown.bottom, dialog.item_rect(ok).top);
 
-    // The two lines of our own under the picture: each fits its control and clears the picture.
+    // The two lines of our own under the picture: each fits its control and clears the picture;
+    // one is the copyright line.
     int texts = 0;
+    int copyright_lines = 0;
     for (HWND child = GetWindow(dialog.get(), GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         if (GetDlgCtrlID(child) != IDC_STATIC)
@@ -198,10 +208,15 @@ TEST_F(HelpDialogTemplate, PictureShowsAtItsOwnSizeClearOfTheButtonAndTexts) {
         ++texts;
         const RECT r = dialog.item_rect(child);
         EXPECT_LE(text_width(child), width(r)) << "would wrap: " << texts;
+        if (text_of(child).find(L"Tallow Brightmesh") != std::wstring::npos) {
+            ++copyright_lines;
+            expect_copyright_line(text_of(child));
+        }
         EXPECT_GE(r.top, shown.bottom);
         EXPECT_LE(r.bottom, client.bottom);
     }
     EXPECT_EQ(texts, 2);
+    EXPECT_EQ(copyright_lines, 1);
 }
 
 } // namespace

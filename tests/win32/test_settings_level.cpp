@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -46,7 +48,9 @@ void CALLBACK run_next_step(HWND, UINT, UINT_PTR id, DWORD) {
         return;
     }
     // Steps can open a nested modal loop; advance first so that the loop inside sees the next.
-    steps[next_step++]();
+    // The copy keeps the running step alive when it adds steps to the list.
+    const std::function<void()> step = steps[next_step++];
+    step();
 }
 
 CkintrelDlg& game_window() {
@@ -57,10 +61,11 @@ HWND window_of(int id) {
     return game_window().GetDlgItem(id);
 }
 
-int run_app(std::vector<std::function<void()>> script) {
+int run_app(std::vector<std::function<void()>> script,
+            kintrel::model::random_source source = kintrel::model::system_random) {
     steps = std::move(script);
     next_step = 0;
-    CkintrelApp app;
+    CkintrelApp app(std::move(source));
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 30, run_next_step);
     const int code = app.run();
     ::KillTimer(nullptr, timer);
@@ -99,7 +104,7 @@ TEST(SettingsLevel, TheLevelTravelsFromTheRegistryThroughTheGameAndBack) {
         int level_at_start = -100;
         int checked_buttons = -1;
         std::vector<std::function<void()>> script{[&] {
-            level_at_start = kintrel::model::current_level;
+            level_at_start = game_window().session.game.current_level;
             checked_buttons = 0;
             for (int id : {IDC_EASY, IDC_MEDIUM, IDC_HARD})
                 checked_buttons +=
@@ -118,7 +123,6 @@ TEST(SettingsLevel, TheLevelTravelsFromTheRegistryThroughTheGameAndBack) {
 
 TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
     store_level(0);
-    std::int32_t answer_before = 0;
     bool help_was_open = false;
     bool game_enabled_under_help = true;
     bool new_puzzle_under_help = false;
@@ -127,12 +131,12 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
     run_app({
         [&] { type(window_of(IDC_EASY), L'h'); }, // any control of the window will do
         [&] {
-            hinted_mask = static_cast<std::int32_t>(game_window().game.cyan_bits |
-                                                    game_window().game.yellow_bits);
+            hinted_mask = static_cast<std::int32_t>(game_window().session.game.cyan_bits |
+                                                    game_window().session.game.yellow_bits);
         },
         [&] {
-            answer_before =
-                game_window().game.answer_cyan * 10000 + game_window().game.answer_yellow;
+            // A new puzzle shows as cleared factors and clock, whatever target it draws.
+            game_window().session.game.elapsed_seconds = 5;
             // Opens the help picture; its loop runs the following steps.
             ::PostMessageW(game_window().m_hWnd, WM_COMMAND, IDC_HELP_BUTTON, 0);
         },
@@ -140,14 +144,12 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
             HWND help = ::GetActiveWindow();
             help_was_open = help != nullptr && help != game_window().m_hWnd;
             game_enabled_under_help = ::IsWindowEnabled(game_window().m_hWnd);
-            // Several draws: a repeat of the same pair is unlikely across all of them.
-            for (int i = 0; i < 3; ++i)
-                type(::GetFocus() ? ::GetFocus() : help, L'N');
+            type(::GetFocus() ? ::GetFocus() : help, L'N');
         },
         [&] {
+            const kintrel::model::puzzle& game = game_window().session.game;
             new_puzzle_under_help =
-                game_window().game.answer_cyan * 10000 + game_window().game.answer_yellow !=
-                answer_before;
+                game.cyan_bits == 0 && game.yellow_bits == 0 && game.elapsed_seconds == 0;
             ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDOK, 0);
         },
         [&] { post_escape(); },
@@ -158,29 +160,169 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
     EXPECT_TRUE(new_puzzle_under_help);
 }
 
-TEST(SettingsLevel, F1OpensTheHelpPictureOnce) {
+// The help windows on screen: visible top-level windows of this thread owned by the game.
+int open_help_windows() {
+    struct count {
+        HWND game;
+        int n;
+    } c{game_window().m_hWnd, 0};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND w, LPARAM p) -> BOOL {
+            auto* c = reinterpret_cast<count*>(p);
+            c->n += ::IsWindowVisible(w) && ::GetWindow(w, GW_OWNER) == c->game;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&c));
+    return c.n;
+}
+
+// The ways into the help picture, each posted so that the open picture's own loop handles it.
+enum class way { button, f1, wm_help_to_game, wm_help_to_picture };
+
+void open_by(way w) {
+    HWND game = game_window().m_hWnd;
+    HWND active = ::GetActiveWindow();
+    switch (w) {
+    case way::button:
+        ::PostMessageW(game, WM_COMMAND, MAKEWPARAM(IDC_HELP_BUTTON, BN_CLICKED), 0);
+        break;
+    case way::f1:
+        ::PostMessageW(::GetFocus() ? ::GetFocus() : active, WM_KEYDOWN, VK_F1, 1);
+        break;
+    case way::wm_help_to_game:
+        ::PostMessageW(game, WM_HELP, 0, 0);
+        break;
+    case way::wm_help_to_picture:
+        ::PostMessageW(active != game ? active : game, WM_HELP, 0, 0);
+        break;
+    }
+}
+
+const char* name_of(way w) {
+    switch (w) {
+    case way::button:
+        return "Button";
+    case way::f1:
+        return "F1";
+    case way::wm_help_to_game:
+        return "WmHelpToGame";
+    case way::wm_help_to_picture:
+        return "WmHelpToPicture";
+    }
+    return "?";
+}
+
+class HelpNeverStacks : public ::testing::TestWithParam<std::tuple<way, way>> {};
+
+TEST_P(HelpNeverStacks, ASecondWayInWhileThePictureIsOpenOpensNothing) {
+    const auto [first, second] = GetParam();
     store_level(0);
-    HWND first_help = nullptr;
-    HWND second_help = nullptr;
-    HWND game = nullptr;
+    int after_first = -1, after_second = -1, after_close = -1;
     run_app({
+        [&, first = first] { open_by(first); },
+        [&, second = second] {
+            after_first = open_help_windows();
+            open_by(second);
+        },
+        // A second copy would run its own loop, and this step would run inside it.
         [&] {
-            game = game_window().m_hWnd;
-            ::PostMessageW(window_of(IDC_EASY), WM_KEYDOWN, VK_F1, 1);
+            after_second = open_help_windows();
+            ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
         },
         [&] {
-            first_help = ::GetActiveWindow();
-            ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_F1, 1);
+            after_close = open_help_windows();
+            // Whatever is still open closes, so that the run ends.
+            if (::GetActiveWindow() != game_window().m_hWnd)
+                ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
         },
         [&] {
-            second_help = ::GetActiveWindow();
-            ::PostMessageW(first_help, WM_COMMAND, IDCANCEL, 0);
+            if (::GetActiveWindow() != game_window().m_hWnd)
+                ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
         },
         [&] { post_escape(); },
     });
-    EXPECT_NE(first_help, nullptr);
-    EXPECT_NE(first_help, game);
-    EXPECT_EQ(second_help, first_help) << "F1 inside the help picture opens no second copy";
+    EXPECT_EQ(after_first, 1);
+    EXPECT_EQ(after_second, 1) << "the picture opened over itself";
+    EXPECT_EQ(after_close, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HelpNeverStacks,
+                         ::testing::Combine(::testing::Values(way::button, way::f1),
+                                            ::testing::Values(way::button, way::f1,
+                                                              way::wm_help_to_game,
+                                                              way::wm_help_to_picture)),
+                         [](const auto& info) {
+                             return std::string(name_of(std::get<0>(info.param))) + "Then" +
+                                    name_of(std::get<1>(info.param));
+                         });
+
+TEST(SettingsLevel, TheRealClockTicksEverySecondAlsoInsideTheHelpPicture) {
+    store_level(0);
+    std::vector<DWORD> tick_times;
+    bool timer_one_existed = false;
+    bool help_open_while_ticking = false;
+    int last_seen = 0;
+    DWORD deadline = 0;
+    // Checks on every step until two ticks have come inside the help picture's loop.
+    std::function<void()> watch = [&] {
+        const int now = game_window().session.game.elapsed_seconds;
+        if (now != last_seen) {
+            last_seen = now;
+            tick_times.push_back(::GetTickCount());
+            help_open_while_ticking = open_help_windows() == 1;
+        }
+        // The next step is this one again, until the ticks are in; then the picture closes.
+        const auto next = steps.begin() + static_cast<std::ptrdiff_t>(next_step);
+        if (tick_times.size() < 3 && ::GetTickCount() < deadline)
+            steps.insert(next, watch);
+        else
+            steps.insert(next,
+                         [] { ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
+    };
+    run_app({
+        [&] {
+            game_window().session.game.elapsed_seconds = 0;
+            deadline = ::GetTickCount() + 20000;
+            open_by(way::button);
+        },
+        watch,
+        [&] {
+            // The timer is number 1 on the game window: killing it succeeds, and it is set again.
+            HWND game = game_window().m_hWnd;
+            timer_one_existed = ::KillTimer(game, kintrel::ui::game_timer_id) != FALSE;
+            ::SetTimer(game, kintrel::ui::game_timer_id, kintrel::session::clock_period_ms,
+                       nullptr);
+        },
+        [&] { post_escape(); },
+    });
+    ASSERT_GE(tick_times.size(), 3u) << "the clock did not tick three times in 20 s";
+    EXPECT_TRUE(help_open_while_ticking);
+    EXPECT_TRUE(timer_one_existed);
+    // A slow machine can only stretch the gaps; a period shorter than a second shows here.
+    for (std::size_t i = 1; i < tick_times.size(); ++i)
+        EXPECT_GE(tick_times[i] - tick_times[i - 1], 900u) << "gap " << i;
+}
+
+TEST(SettingsLevel, AStartThatDrawsNoPuzzleWritesNoLevel) {
+    for (const std::optional<DWORD> stored :
+         {std::optional<DWORD>(2), std::optional<DWORD>(7), std::optional<DWORD>()}) {
+        store_level(stored);
+        bool told = false;
+        run_app(
+            {
+                [&] {
+                    // The message box that tells the player; its OK ends the start.
+                    HWND box = ::GetActiveWindow();
+                    told = box != nullptr && ::GetWindowTextLengthW(box) > 0;
+                    if (box != nullptr)
+                        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+                },
+            },
+            [] { return std::optional<std::uint32_t>(); });
+        EXPECT_TRUE(told) << "the player was told";
+        EXPECT_EQ(stored_level(), stored) << "the stored level stays as it was";
+    }
 }
 
 } // namespace

@@ -19,7 +19,6 @@
 
 namespace {
 
-using kintrel::model::current_level;
 using kintrel::ui::CkintrelDlg;
 using kintrel::ui::WM_GAME_KEY;
 
@@ -50,7 +49,8 @@ bool in_pool(std::int32_t prime, std::int32_t level) {
 
 // What must hold between any two messages, whatever came before. Empty when all holds.
 std::string broken_invariant(const CkintrelDlg& dialog) {
-    const kintrel::model::puzzle& g = dialog.game;
+    const kintrel::model::puzzle& g = dialog.session.game;
+    const std::int32_t current_level = g.current_level;
     std::ostringstream why;
     if (current_level < 0 || current_level > 2)
         why << "level " << current_level << "; ";
@@ -126,7 +126,6 @@ void CALLBACK close_help(HWND, UINT, UINT_PTR id, DWORD) {
 class Storm : public ::testing::Test {
   protected:
     void SetUp() override {
-        current_level = 0;
         gdi_before_window = kintrel::framework::gdi_live_count();
         dialog = std::make_unique<CkintrelDlg>(nullptr, [this]() -> std::optional<std::uint32_t> {
             ++draws;
@@ -259,15 +258,15 @@ TEST_F(Storm, TenThousandRandomEventsLeaveAWorkingWindowAndNoLeak) {
     std::mt19937 random(storm_seed);
     int bit_changes = 0;
     for (int i = 0; i < storm_events; ++i) {
-        const std::uint64_t masks_before =
-            (std::uint64_t{dialog->game.cyan_bits} << 32) | dialog->game.yellow_bits;
+        const std::uint64_t masks_before = (std::uint64_t{dialog->session.game.cyan_bits} << 32) |
+                                           dialog->session.game.yellow_bits;
         const char* kind = one_event(random);
         pump(app, hwnd());
         ASSERT_TRUE(::IsWindow(hwnd())) << "event " << i << " (" << kind << ")";
         ASSERT_FALSE(dialog->end_requested()) << "event " << i << " (" << kind << ")";
         ASSERT_EQ(broken_invariant(*dialog), "") << "after event " << i << " (" << kind << ")";
-        bit_changes += masks_before !=
-                       ((std::uint64_t{dialog->game.cyan_bits} << 32) | dialog->game.yellow_bits);
+        bit_changes += masks_before != ((std::uint64_t{dialog->session.game.cyan_bits} << 32) |
+                                        dialog->session.game.yellow_bits);
     }
     // A storm that never reached a blob or a command would prove little.
     EXPECT_GT(bit_changes, 50);
@@ -282,13 +281,13 @@ TEST_F(Storm, TenThousandRandomEventsLeaveAWorkingWindowAndNoLeak) {
     // A full repaint at a size that fits the board brings totals and the solved flag up to date.
     kintrel::testing::set_client_size(hwnd(), 800, 900);
     pump(app, hwnd());
-    dialog->cell_size = -9999;
+    dialog->session.cell_size = -9999;
     dialog->redraw_now();
-    ASSERT_NE(dialog->cell_size, -9999) << "the repaint ran";
-    const kintrel::model::puzzle& g = dialog->game;
+    ASSERT_NE(dialog->session.cell_size, -9999) << "the repaint ran";
+    const kintrel::model::puzzle& g = dialog->session.game;
     EXPECT_EQ(g.total_coeffs, kintrel::model::product_coeffs(g.cyan_bits, g.yellow_bits, g.degree));
     EXPECT_EQ(g.solved, g.total_coeffs == g.target_coeffs);
-    EXPECT_EQ(dialog->cell_size, kintrel::view::cell_size_rule(800, 900, g.degree, 50, 30));
+    EXPECT_EQ(dialog->session.cell_size, kintrel::view::cell_size_rule(800, 900, g.degree, 50, 30));
     HDC dc = ::GetDC(hwnd());
     EXPECT_EQ(::GetPixel(dc, 790, 5), RGB(0, 0, 0)) << "the board's black covers the client";
     ::ReleaseDC(hwnd(), dc);

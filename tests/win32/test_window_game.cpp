@@ -1,4 +1,5 @@
 // The real game window from its template, created modeless and driven with messages.
+#include "app/kintrel_app.hpp"
 #include "framework/gdi_tracking.hpp"
 #include "framework/win_app.hpp"
 #include "input/key_table.hpp"
@@ -13,7 +14,6 @@
 
 namespace {
 
-using kintrel::model::current_level;
 using kintrel::testing::client_pixel;
 using kintrel::testing::pump_messages;
 using kintrel::ui::CkintrelDlg;
@@ -36,7 +36,6 @@ class start_failure_dlg : public CkintrelDlg {
 
 class WindowGame : public ::testing::Test {
   protected:
-    void SetUp() override { current_level = 0; }
     void TearDown() override {
         if (dialog && dialog->m_hWnd)
             dialog->DestroyWindow();
@@ -45,13 +44,13 @@ class WindowGame : public ::testing::Test {
     }
 
     void open(int level) {
-        current_level = level;
         dialog =
             std::make_unique<start_failure_dlg>(nullptr, [this]() -> std::optional<std::uint32_t> {
                 if (random.failing)
                     return std::nullopt;
                 return random.next++;
             });
+        dialog->session.load_level(level);
         app.m_pMainWnd = dialog.get();
         ASSERT_TRUE(dialog->CreateModeless());
         pump_messages();
@@ -77,13 +76,15 @@ class WindowGame : public ::testing::Test {
         return ::SendMessageW(dialog->GetDlgItem(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
     // A paint recomputes cell_size; a sentinel shows whether one happened.
-    void arm_paint_probe() { dialog->cell_size = -9999; }
-    bool painted() const { return dialog->cell_size != -9999; }
+    void arm_paint_probe() { dialog->session.cell_size = -9999; }
+    bool painted() const { return dialog->session.cell_size != -9999; }
     void solve() {
-        dialog->game.cyan_bits = static_cast<std::uint32_t>(dialog->game.answer_cyan);
-        dialog->game.yellow_bits = static_cast<std::uint32_t>(dialog->game.answer_yellow);
+        dialog->session.game.cyan_bits =
+            static_cast<std::uint32_t>(dialog->session.game.answer_cyan);
+        dialog->session.game.yellow_bits =
+            static_cast<std::uint32_t>(dialog->session.game.answer_yellow);
         dialog->redraw_now();
-        ASSERT_TRUE(dialog->game.solved);
+        ASSERT_TRUE(dialog->session.game.solved);
     }
 
     kintrel::framework::CWinApp app{L"window tests"};
@@ -100,18 +101,19 @@ TEST_F(WindowGame, StartChecksTheLevelSetsTheDegreeAndDrawsTheFirstPuzzle) {
     for (const row r : {row{0, 8, IDC_EASY}, row{1, 10, IDC_MEDIUM}, row{2, 12, IDC_HARD},
                         row{7, 8, 0}, row{-1, 8, 0}}) {
         open(r.level);
-        EXPECT_EQ(dialog->game.degree, r.degree);
+        EXPECT_EQ(dialog->session.game.degree, r.degree);
         for (int id : {IDC_EASY, IDC_MEDIUM, IDC_HARD})
             EXPECT_EQ(checked(id), id == r.checked_id) << "level " << r.level;
-        EXPECT_GT(dialog->game.answer_cyan, 1);
-        EXPECT_GT(dialog->game.answer_yellow, 1);
-        EXPECT_LT(dialog->game.answer_cyan, 1 << (r.degree + 1));
-        EXPECT_EQ(dialog->game.cyan_bits, 0u);
-        EXPECT_EQ(dialog->game.elapsed_seconds, 0);
-        EXPECT_FALSE(dialog->game.solved) << "the first paint has run";
-        EXPECT_EQ(dialog->origin_x, 50);
-        EXPECT_EQ(dialog->origin_y, 30);
-        EXPECT_EQ(current_level, r.level) << "start does not correct the level";
+        EXPECT_GT(dialog->session.game.answer_cyan, 1);
+        EXPECT_GT(dialog->session.game.answer_yellow, 1);
+        EXPECT_LT(dialog->session.game.answer_cyan, 1 << (r.degree + 1));
+        EXPECT_EQ(dialog->session.game.cyan_bits, 0u);
+        EXPECT_EQ(dialog->session.game.elapsed_seconds, 0);
+        EXPECT_FALSE(dialog->session.game.solved) << "the first paint has run";
+        EXPECT_EQ(dialog->session.origin_x, 50);
+        EXPECT_EQ(dialog->session.origin_y, 30);
+        EXPECT_EQ(dialog->session.game.current_level, r.level)
+            << "start does not correct the level";
         dialog->DestroyWindow();
     }
 }
@@ -127,9 +129,9 @@ TEST_F(WindowGame, AFailingRandomSourceAtStartClosesTheWindowAfterTellingThePlay
 TEST_F(WindowGame, TheFullRepaintUpdatesTotalsAndSolvedBeforeItReturns) {
     open(0);
     solve();
-    dialog->game.toggle_bit(kintrel::model::factor::cyan, 0);
+    dialog->session.game.toggle_bit(kintrel::model::factor::cyan, 0);
     dialog->redraw_now();
-    EXPECT_FALSE(dialog->game.solved);
+    EXPECT_FALSE(dialog->session.game.solved);
 }
 
 TEST_F(WindowGame, CommandsRunTheirOperationAndRepaint) {
@@ -145,35 +147,35 @@ TEST_F(WindowGame, CommandsRunTheirOperationAndRepaint) {
         {IDC_HARD, 2, 12, true},  {IDC_HARD, 2, 12, true}, {IDC_EASY, 0, 8, true},
     };
     for (const row& r : rows) {
-        dialog->game.cyan_bits = 5;
-        dialog->game.elapsed_seconds = 17;
-        const std::int32_t answer_before = dialog->game.answer_cyan;
+        dialog->session.game.cyan_bits = 5;
+        dialog->session.game.elapsed_seconds = 17;
+        const std::int32_t answer_before = dialog->session.game.answer_cyan;
         const std::uint32_t seed_before = random.next;
         arm_paint_probe();
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(r.id, BN_CLICKED), 0);
         EXPECT_TRUE(painted()) << "command " << r.id;
-        EXPECT_EQ(dialog->game.cyan_bits, 0u);
-        EXPECT_EQ(dialog->game.elapsed_seconds, 0);
-        EXPECT_EQ(current_level, r.level_after);
-        EXPECT_EQ(dialog->game.degree, r.degree_after);
+        EXPECT_EQ(dialog->session.game.cyan_bits, 0u);
+        EXPECT_EQ(dialog->session.game.elapsed_seconds, 0);
+        EXPECT_EQ(dialog->session.game.current_level, r.level_after);
+        EXPECT_EQ(dialog->session.game.degree, r.degree_after);
         EXPECT_EQ(random.next != seed_before, r.new_target) << "command " << r.id;
         if (!r.new_target) {
-            EXPECT_EQ(dialog->game.answer_cyan, answer_before);
+            EXPECT_EQ(dialog->session.game.answer_cyan, answer_before);
         }
     }
 }
 
 TEST_F(WindowGame, ADrawFailureAtNewOrALevelKeepsThePuzzleAndTheLevel) {
     open(1);
-    const auto before = dialog->game.target_coeffs;
-    const auto answer = dialog->game.answer_cyan;
+    const auto before = dialog->session.game.target_coeffs;
+    const auto answer = dialog->session.game.answer_cyan;
     random.failing = true;
     for (UINT id : {UINT{IDC_NEW}, UINT{IDC_HARD}}) {
         ::SendMessageW(dialog->GetDlgItem(static_cast<int>(id)), BM_CLICK, 0, 0);
-        EXPECT_EQ(dialog->game.target_coeffs, before);
-        EXPECT_EQ(dialog->game.answer_cyan, answer);
-        EXPECT_EQ(current_level, 1);
-        EXPECT_EQ(dialog->game.degree, 10);
+        EXPECT_EQ(dialog->session.game.target_coeffs, before);
+        EXPECT_EQ(dialog->session.game.answer_cyan, answer);
+        EXPECT_EQ(dialog->session.game.current_level, 1);
+        EXPECT_EQ(dialog->session.game.degree, 10);
         EXPECT_TRUE(checked(IDC_MEDIUM));
         EXPECT_FALSE(checked(IDC_HARD));
     }
@@ -185,13 +187,13 @@ TEST_F(WindowGame, TheClockCountsTimerOneWhileUnsolvedOnlyAndRepaintsNothing) {
     dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
     dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
     dialog->SendMessage(WM_TIMER, 2, 0);
-    EXPECT_EQ(dialog->game.elapsed_seconds, 2);
+    EXPECT_EQ(dialog->session.game.elapsed_seconds, 2);
     EXPECT_FALSE(painted());
     solve();
-    const int at_solve = dialog->game.elapsed_seconds;
+    const int at_solve = dialog->session.game.elapsed_seconds;
     arm_paint_probe();
     dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
-    EXPECT_EQ(dialog->game.elapsed_seconds, at_solve);
+    EXPECT_EQ(dialog->session.game.elapsed_seconds, at_solve);
     EXPECT_FALSE(painted());
 }
 
@@ -202,7 +204,7 @@ TEST_F(WindowGame, ButtonRowSitsUnderTheBoardForAnEightHundredByNineHundredClien
     ::MapDialogRect(hwnd(), &template_button);
     const int w = template_button.right;
     const int h = template_button.bottom;
-    EXPECT_EQ(dialog->cell_size, 38);
+    EXPECT_EQ(dialog->session.cell_size, 38);
     struct row {
         int id;
         int x;
@@ -238,6 +240,44 @@ TEST_F(WindowGame, TheNoticeIsHiddenByTheFirstSizeChangeOnly) {
     EXPECT_EQ(kintrel::framework::CWnd::FromHandlePermanent(notice), &dialog->level_backgnds[3]);
 }
 
+TEST_F(WindowGame, MinimiseAndRestoreBringTheBoardAndTheButtonRowBack) {
+    open(0);
+    ::ShowWindow(hwnd(), SW_SHOW);
+    set_client_size(800, 900);
+    const RECT reset_before = child_rect(IDC_RESET);
+    ::ShowWindow(hwnd(), SW_MINIMIZE);
+    pump_messages();
+    ASSERT_TRUE(::IsIconic(hwnd()));
+    EXPECT_LE(dialog->session.cell_size, 0) << "a minimised window has no room for a board";
+    ::ShowWindow(hwnd(), SW_RESTORE);
+    pump_messages();
+    ASSERT_FALSE(::IsIconic(hwnd()));
+    RECT client{};
+    ::GetClientRect(hwnd(), &client);
+    EXPECT_EQ(client.right, 800);
+    EXPECT_EQ(client.bottom, 900);
+    EXPECT_EQ(dialog->session.cell_size, 38);
+    const RECT reset_after = child_rect(IDC_RESET);
+    EXPECT_EQ(reset_after.left, reset_before.left);
+    EXPECT_EQ(reset_after.top, reset_before.top);
+    const kintrel::view::board_geometry g = dialog->geometry();
+    EXPECT_EQ(client_pixel(hwnd(), g.top_corner().x - 4, g.top_corner().y + 4), 0x406F40u)
+        << "the board is painted again";
+}
+
+TEST(GameKeyFilter, ComparesTheWholeCharacterCode) {
+    kintrel::app::CkintrelApp app;
+    struct row {
+        WPARAM character;
+        BOOL consumed;
+    };
+    for (const row r : {row{'h', TRUE}, row{'N', TRUE}, row{0x100000068ull, FALSE},
+                        row{0xFFFFFFFF0000006Eull, FALSE}, row{0x10068, FALSE}}) {
+        MSG msg{nullptr, WM_CHAR, r.character, 0, 0, {0, 0}};
+        EXPECT_EQ(app.PreTranslateMessage(&msg), r.consumed) << std::hex << r.character;
+    }
+}
+
 TEST_F(WindowGame, ExitReadsTheLevelBackAndEscapeLeavesIt) {
     struct row {
         int level;
@@ -250,7 +290,8 @@ TEST_F(WindowGame, ExitReadsTheLevelBackAndEscapeLeavesIt) {
         dialog->SendMessage(WM_COMMAND, r.command, 0);
         EXPECT_TRUE(dialog->end_requested());
         EXPECT_EQ(dialog->result(), static_cast<INT_PTR>(r.command));
-        EXPECT_EQ(current_level, r.level_after) << "start " << r.level << " cmd " << r.command;
+        EXPECT_EQ(dialog->session.game.current_level, r.level_after)
+            << "start " << r.level << " cmd " << r.command;
         dialog->DestroyWindow();
     }
 }
@@ -266,39 +307,39 @@ TEST_F(WindowGame, GameKeyMessagesGiveTheirResultsAndRepaints) {
     const row unknown[] = {
         {0, kintrel::input::GAME_KEY_NEW, 0, true}, {2, 4, 0, true}, {2, 0, 0, true}};
     for (const row& r : unknown) {
-        const auto before = dialog->game.target_coeffs;
-        dialog->game.cyan_bits = 1;
+        const auto before = dialog->session.game.target_coeffs;
+        dialog->session.game.cyan_bits = 1;
         arm_paint_probe();
         EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, r.wparam, r.lparam), r.result);
         EXPECT_EQ(painted(), r.repaint);
-        EXPECT_EQ(dialog->game.target_coeffs, before);
-        EXPECT_EQ(dialog->game.cyan_bits, 1u);
+        EXPECT_EQ(dialog->session.game.target_coeffs, before);
+        EXPECT_EQ(dialog->session.game.cyan_bits, 1u);
     }
 
     // Hints: one bit per message, a repaint only when one changed, and 1 every time.
-    dialog->game.cyan_bits = 0;
-    dialog->game.yellow_bits = 0;
-    const int wrong_bits = __builtin_popcount(dialog->game.answer_cyan) +
-                           __builtin_popcount(dialog->game.answer_yellow);
+    dialog->session.game.cyan_bits = 0;
+    dialog->session.game.yellow_bits = 0;
+    const int wrong_bits = __builtin_popcount(dialog->session.game.answer_cyan) +
+                           __builtin_popcount(dialog->session.game.answer_yellow);
     for (int i = 0; i < wrong_bits; ++i) {
         arm_paint_probe();
         EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_HINT), 1);
         EXPECT_TRUE(painted());
     }
-    EXPECT_TRUE(dialog->game.solved);
+    EXPECT_TRUE(dialog->session.game.solved);
     arm_paint_probe();
     EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_HINT), 1);
     EXPECT_FALSE(painted()) << "a hint that changed nothing repaints nothing";
 
-    dialog->game.elapsed_seconds = 9;
+    dialog->session.game.elapsed_seconds = 9;
     EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_RESET), 1);
-    EXPECT_EQ(dialog->game.cyan_bits | dialog->game.yellow_bits, 0u);
-    EXPECT_EQ(dialog->game.elapsed_seconds, 0);
+    EXPECT_EQ(dialog->session.game.cyan_bits | dialog->session.game.yellow_bits, 0u);
+    EXPECT_EQ(dialog->session.game.elapsed_seconds, 0);
 
     const std::uint32_t seed = random.next;
     EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_NEW), 1);
     EXPECT_NE(random.next, seed);
-    EXPECT_EQ(current_level, 0);
+    EXPECT_EQ(dialog->session.game.current_level, 0);
 }
 
 TEST_F(WindowGame, APressOnABlobFlipsExactlyThatBitAndTheReleaseFreesTheMouse) {
@@ -315,23 +356,23 @@ TEST_F(WindowGame, APressOnABlobFlipsExactlyThatBitAndTheReleaseFreesTheMouse) {
                         row{kintrel::view::blob_row::upper_right_cyan, 8, false},
                         row{kintrel::view::blob_row::lower_left_cyan, 3, false}}) {
         const auto blob = g.blob(r.row, r.t);
-        const std::uint32_t cyan = dialog->game.cyan_bits;
-        const std::uint32_t yellow = dialog->game.yellow_bits;
+        const std::uint32_t cyan = dialog->session.game.cyan_bits;
+        const std::uint32_t yellow = dialog->session.game.yellow_bits;
         dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(blob.x + 4, blob.y + 4));
         EXPECT_EQ(::GetCapture(), hwnd());
         dialog->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(blob.x + 4, blob.y + 4));
         EXPECT_EQ(::GetCapture(), nullptr);
         const std::uint32_t bit = 1u << (8 - r.t);
-        EXPECT_EQ(dialog->game.yellow_bits, r.yellow ? yellow ^ bit : yellow);
-        EXPECT_EQ(dialog->game.cyan_bits, r.yellow ? cyan : cyan ^ bit);
+        EXPECT_EQ(dialog->session.game.yellow_bits, r.yellow ? yellow ^ bit : yellow);
+        EXPECT_EQ(dialog->session.game.cyan_bits, r.yellow ? cyan : cyan ^ bit);
     }
     // A press away from every blob changes nothing but still repaints.
-    const std::uint32_t cyan = dialog->game.cyan_bits;
+    const std::uint32_t cyan = dialog->session.game.cyan_bits;
     arm_paint_probe();
     dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400, 300));
     dialog->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(400, 300));
     EXPECT_TRUE(painted());
-    EXPECT_EQ(dialog->game.cyan_bits, cyan);
+    EXPECT_EQ(dialog->session.game.cyan_bits, cyan);
 }
 
 TEST_F(WindowGame, HoverDrawsArrowsWhileUnsolvedAndNothingOnceSolved) {
@@ -340,7 +381,7 @@ TEST_F(WindowGame, HoverDrawsArrowsWhileUnsolvedAndNothingOnceSolved) {
     constexpr COLORREF arrow = RGB(128, 255, 128);
     const kintrel::view::board_geometry g = dialog->geometry();
     // Arrows appear under the columns of the other factor's set bits.
-    dialog->game.cyan_bits = 1; // bit 0: the arrow column of yellow bit b is power b
+    dialog->session.game.cyan_bits = 1; // bit 0: the arrow column of yellow bit b is power b
     dialog->redraw_now();
     const auto blob = g.blob(kintrel::view::blob_row::upper_left_yellow, 5); // bit 3
     const int column_x = g.column_x(2 * 8 - 3);

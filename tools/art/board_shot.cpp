@@ -38,11 +38,11 @@ board_shot::board_shot(model::puzzle& game, int cell_size)
     if (!memory)
         throw std::runtime_error("cannot make a memory DC for the board");
     text_filter without_title(memory, {view::title_text});
-    int painted_cell = 0;
-    view::paint_board(without_title, game, canvas_.width(), canvas_.height(), geometry_.origin_x,
-                      geometry_.origin_y, painted_cell);
-    if (painted_cell != cell_size)
-        throw std::runtime_error("the board was painted at another cell size");
+    game.update_total();
+    if (view::cell_size_rule(canvas_.width(), canvas_.height(), game.degree, geometry_.origin_x,
+                             geometry_.origin_y) != cell_size)
+        throw std::runtime_error("the board would be painted at another cell size");
+    view::paint_board(without_title, game, geometry_, canvas_.width(), canvas_.height());
     GdiFlush();
     BitBlt(canvas_.dc(), 0, 0, canvas_.width(), canvas_.height(), memory.GetSafeHdc(), 0, 0,
            SRCCOPY);

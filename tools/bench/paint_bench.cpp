@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     const int frames = std::atoi(argv[3]);
     constexpr UINT full = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 
-    kintrel::model::current_level = 2;
     CkintrelDlg dialog;
+    dialog.session.load_level(2);
     if (!dialog.CreateModeless())
         return 1;
     HWND hwnd = dialog.GetSafeHwnd();
@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     ShowWindow(hwnd, SW_SHOW);
     pump();
     // A busy board: about half of each factor's lines, and their squares.
-    dialog.game.cyan_bits = 0x0B5B;
-    dialog.game.yellow_bits = 0x16AD;
+    dialog.session.game.cyan_bits = 0x0B5B;
+    dialog.session.game.yellow_bits = 0x16AD;
     RedrawWindow(hwnd, nullptr, nullptr, full);
     pump();
 

@@ -9,7 +9,7 @@
 
 namespace kintrel::app {
 
-CkintrelApp::CkintrelApp() {
+CkintrelApp::CkintrelApp(model::random_source source) : source_(std::move(source)) {
     m_dwRestartManagerSupportFlags = framework::AFX_RESTART_MANAGER_SUPPORT_RESTART;
 }
 
@@ -19,7 +19,7 @@ BOOL CkintrelApp::InitInstance() {
     CWinApp::InitInstance();
     SetRegistryKey(company_key);
 
-    ui::CkintrelDlg dialog;
+    ui::CkintrelDlg dialog(nullptr, source_);
     dialog.session.load_level(GetProfileInt(settings_section, level_entry, 0));
     m_pMainWnd = &dialog;
     dialog.DoModal();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/win_app.hpp"
+#include "model/factor_selection.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,8 @@ inline constexpr wchar_t level_entry[] = L"Level";
 
 class CkintrelApp : public framework::CWinApp {
   public:
-    CkintrelApp();
+    // The source of each new puzzle's seed; tests give one that fails.
+    explicit CkintrelApp(model::random_source source = model::system_random);
 
     // Reads the level, runs the game window modally; FALSE: no message loop follows.
     BOOL InitInstance() override;
@@ -26,6 +28,7 @@ class CkintrelApp : public framework::CWinApp {
     void OnHelp() override;
 
   private:
+    model::random_source source_;
     // What the game window's session asked to store when it closed.
     std::optional<std::int32_t> level_to_store_;
 };

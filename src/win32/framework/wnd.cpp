@@ -98,18 +98,9 @@ BOOL CWnd::DestroyWindow() {
     return destroyed;
 }
 
-void CWnd::CenterWindow(HWND over) {
-    RECT own{};
-    ::GetWindowRect(m_hWnd, &own);
-    RECT work{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    RECT area = work;
-    if (over != nullptr && ::IsWindowVisible(over) && !::IsIconic(over))
-        ::GetWindowRect(over, &area);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    int x = (area.left + area.right - width) / 2;
-    int y = (area.top + area.bottom - height) / 2;
+POINT centred_position(int width, int height, const RECT& area, const RECT& work) {
+    LONG x = (area.left + area.right - width) / 2;
+    LONG y = (area.top + area.bottom - height) / 2;
     // Keep the caption reachable when the window is larger than the space around it.
     if (x + width > work.right)
         x = work.right - width;
@@ -119,7 +110,29 @@ void CWnd::CenterWindow(HWND over) {
         x = work.left;
     if (y < work.top)
         y = work.top;
-    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {x, y};
+}
+
+void CWnd::CenterWindow(HWND over) {
+    RECT own{};
+    ::GetWindowRect(m_hWnd, &own);
+    // The owner's monitor: on a second screen the window belongs beside its owner, not on the
+    // primary one.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    const HMONITOR handle =
+        ::MonitorFromWindow(over != nullptr ? over : m_hWnd, MONITOR_DEFAULTTONEAREST);
+    RECT work{};
+    if (handle != nullptr && ::GetMonitorInfoW(handle, &monitor))
+        work = monitor.rcWork;
+    else
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT area = work;
+    if (over != nullptr && ::IsWindowVisible(over) && !::IsIconic(over))
+        ::GetWindowRect(over, &area);
+    const POINT corner = centred_position(own.right - own.left, own.bottom - own.top, area, work);
+    ::SetWindowPos(m_hWnd, nullptr, corner.x, corner.y, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -10,6 +10,10 @@ namespace kintrel::framework {
 // Flags of the full synchronous repaint: invalidate all, erase, paint before returning.
 inline constexpr UINT full_redraw_flags = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 
+// The top-left corner for a width x height window centred over area and kept inside work, the
+// caption first when the window is larger than the work area.
+POINT centred_position(int width, int height, const RECT& area, const RECT& work);
+
 class CWnd {
   public:
     CWnd() = default;
@@ -42,6 +46,8 @@ class CWnd {
     void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
     // The full synchronous repaint: the paint handler has run when this returns.
     void redraw_now() const { ::RedrawWindow(m_hWnd, nullptr, nullptr, full_redraw_flags); }
+    // Centres the window over `over` (or over the work area when there is none to see), inside
+    // the work area of the monitor that holds `over`.
     void CenterWindow(HWND over);
 
     // The raw dispatch: the table, then reflection to a child, then default processing.
