@@ -68,6 +68,18 @@ test.describe('the worked example, 800 x 900 at Easy', () => {
     expect(await pixel(page, g.column_x(0), 788)).toEqual(colour.black);
   });
 
+  test('text cells are opaque: no dot of a column shows through a Total number',
+       async ({ page }) => {
+    for (let k = 0; k <= 16; ++k) {
+      // The number's cell starts 2 pixels left of the column and is at least 12 pixels high;
+      // the column runs on through it down to 788.
+      const cell = await pixels(page, g.column_x(k), 663, 1, 12);
+      expect(count_of(cell, colour.grey), `column ${k}`).toBe(0);
+      const above = await pixels(page, g.column_x(k), 645, 1, 12);
+      expect(count_of(above, colour.grey), `column ${k} above`).toBeGreaterThan(0);
+    }
+  });
+
   test('the green baseline lies over the roots of the bars', async ({ page }) => {
     expect(g.baseline_y).toBe(733);
     const row = await pixels(page, 60, 733, 590, 1);
@@ -236,6 +248,24 @@ test.describe('resizing', () => {
       expect(await page.locator('#help-button').boundingBox())
           .toEqual({ x: 80, y: 10, width: 50, height: 50 });
     });
+
+  test('a viewport too small for the board: no blob, no error, and the game goes on',
+       async ({ page }) => {
+    const errors = collect_errors(page);
+    await open(page, undefined);
+    await page.setViewportSize({ width: 300, height: 250 });
+    expect(geometry(300, 250, 8).c).toBeLessThan(0);
+    await expect.poll(() => page.evaluate(() => document.getElementById('board').height))
+        .toBe(250);
+    const all = await pixels(page, 0, 0, 300, 250);
+    expect(count_of(all, colour.yellow) + count_of(all, colour.cyan)).toBe(0);
+    // Clicks anywhere and the keys still work; back to a large size, the board returns.
+    await page.mouse.click(5, 5);
+    await page.keyboard.press('n');
+    await page.setViewportSize({ width: 800, height: 900 });
+    await expect.poll(() => blob_whole(page, g, 'upper_left_yellow', 0)).toBe(true);
+    expect(errors).toEqual([]);
+  });
 
   test.describe('on a high-density screen', () => {
     test.use({ deviceScaleFactor: 2 });
