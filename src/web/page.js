@@ -34,11 +34,14 @@ const kintrelSettings = {
 };
 
 Module['canvasContext'] = null;
-Module['onRuntimeInitialized'] = () => kintrelPage.start();
-Module['onAbort'] = () => kintrelPage.show_ended('Kintrel could not start in this browser.', false);
+Module['onRuntimeInitialized'] = () => kintrelPage.module_ready();
+Module['onAbort'] = () => kintrelPage.failed();
 
 const kintrelPage = {
   state: 'loading',
+  // The module and the document come in either order; the game starts once both are there.
+  module_loaded: false,
+  document_read: false,
   el: {},
   radios: [],
   started_size: null,
@@ -55,6 +58,19 @@ const kintrelPage = {
   },
 
   playing() { return this.state === 'playing'; },
+
+  module_ready() {
+    this.module_loaded = true;
+    if (this.document_read)
+      this.start();
+  },
+
+  document_ready() {
+    this.init();
+    this.document_read = true;
+    if (this.module_loaded)
+      this.start();
+  },
 
   // A new run of the game: the stored level comes into force and the first puzzle is drawn.
   start() {
@@ -179,6 +195,14 @@ const kintrelPage = {
     this.show_ended('Your level is kept for the next game.', true);
   },
 
+  failed() {
+    const show = () => this.show_ended('Kintrel could not start in this browser.', false);
+    if (this.document_read)
+      show();
+    else
+      document.addEventListener('DOMContentLoaded', show);
+  },
+
   show_ended(text, can_play_again) {
     this.state = 'ended';
     clearInterval(this.clock.timer);
@@ -284,4 +308,7 @@ const kintrelPage = {
   },
 };
 
-kintrelPage.init();
+if (document.readyState === 'loading')
+  document.addEventListener('DOMContentLoaded', () => kintrelPage.document_ready());
+else
+  kintrelPage.document_ready();
