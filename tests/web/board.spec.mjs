@@ -272,7 +272,8 @@ test.describe('resizing', () => {
     test('the backing store has twice the pixels and the board stays sharp',
          async ({ page }) => {
       await open(page, undefined);
-      expect(await page.evaluate(() => {
+      // The backing store follows the device pixels the browser reports for the canvas.
+      await expect.poll(() => page.evaluate(() => {
         const b = document.getElementById('board');
         return [b.width, b.height];
       })).toEqual([1600, 1800]);

@@ -117,7 +117,10 @@ test('the "?" button shows the blue face while pressed and the green face otherw
 });
 
 test('the clock counts while the help picture is open', async ({ page }) => {
-  await page.clock.install();
+  // The page's clock stands still but for the ten seconds run on purpose.
+  const start = new Date('2026-01-01T00:00:00Z');
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(new Date(start.getTime() + 1000));
   await open(page, undefined);
   await page.keyboard.press('F1');
   await page.clock.runFor(10_000);
