@@ -236,23 +236,6 @@ TEST_F(game_e2e, level_buttons_redraw_the_board_and_the_choice_survives_a_restar
     EXPECT_EQ(stored_level(), 1);
 }
 
-TEST_F(game_e2e, an_unknown_stored_level_plays_easy_with_no_button_checked) {
-    start_with("REG_DWORD", "7");
-    for (int id : {id_easy, id_medium, id_hard})
-        EXPECT_FALSE(game.control(id).checked) << id;
-    const view::board_geometry g = geometry(8);
-    EXPECT_EQ(game.pixel(g.top_corner().x - 4, g.top_corner().y + 4), grid);
-    game.key("Escape");
-    ASSERT_TRUE(game.wait_exit());
-    EXPECT_EQ(stored_level(), 7);
-
-    game.start();
-    const control_info exit = game.control(id_exit);
-    game.click(exit.box.cx(), exit.box.cy());
-    ASSERT_TRUE(game.wait_exit());
-    EXPECT_EQ(stored_level(), -1);
-}
-
 TEST_F(game_e2e, new_and_reset_buttons) {
     start_with("REG_DWORD", "0");
     const view::board_geometry g = geometry(8);

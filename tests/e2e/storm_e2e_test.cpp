@@ -19,7 +19,7 @@ namespace {
 
 constexpr unsigned storm_seed = 7031;
 constexpr int storm_events = 300;
-constexpr int id_exit = 1, id_new = 1000, id_reset = 1001, id_easy = 1005;
+constexpr int id_exit = 1, id_new = 1000, id_reset = 1001, id_easy = 1005, id_help = 102;
 constexpr std::uint32_t grid = x_rgb(0x406F40);
 constexpr std::uint32_t yellow = x_rgb(0x00FFFF);
 constexpr std::uint32_t cyan = x_rgb(0xFFFF00);
@@ -31,10 +31,12 @@ bool inside(const rect& r, int x, int y, int margin) {
 
 class storm_e2e : public ::testing::Test {
   protected:
-    // Exit would end the run, so the storm keeps its clicks off it; every other point is fair.
+    // Exit would end the run, so the storm keeps its clicks off it. The "?" button opens the help
+    // picture only from its own event, which waits for the picture to show before going on.
     void refresh_layout() {
         client = game.client();
         exit_box = game.control(id_exit).box;
+        help_box = game.control(id_help).box;
     }
 
     void close_help_if_open() {
@@ -50,7 +52,7 @@ class storm_e2e : public ::testing::Test {
         do {
             x = static_cast<int>(random() % static_cast<unsigned>(client.w + 200)) - 100;
             y = static_cast<int>(random() % static_cast<unsigned>(client.h + 200)) - 100;
-        } while (inside(exit_box, x, y, 4));
+        } while (inside(exit_box, x, y, 4) || inside(help_box, x, y, 4));
         game.click(x, y);
     }
 
@@ -95,6 +97,7 @@ class storm_e2e : public ::testing::Test {
     game_process game;
     rect client;
     rect exit_box;
+    rect help_box;
     int helps_opened = 0;
     int helps_closed = 0;
 };
@@ -126,11 +129,12 @@ TEST_F(storm_e2e, a_storm_of_real_input_leaves_a_live_window_that_repaints) {
     game.click(c.w - 3, 3);
     game.key("r");
     const view::board_geometry g{50, 30, view::cell_size_rule(800, 900, degree, 50, 30), degree};
-    EXPECT_EQ(game.pixel(g.top_corner().x - 4, g.top_corner().y + 4), grid);
     const view::rect y = g.blob(view::blob_row::upper_left_yellow, 0);
     const view::rect b = g.blob(view::blob_row::lower_left_cyan, degree);
-    EXPECT_EQ(game.pixel(y.x + 4, y.y + 4), yellow);
-    EXPECT_EQ(game.pixel(b.x + 4, b.y + 4), cyan);
+    EXPECT_TRUE(eventually([&] {
+        return game.pixel(g.top_corner().x - 4, g.top_corner().y + 4) == grid &&
+               game.pixel(y.x + 4, y.y + 4) == yellow && game.pixel(b.x + 4, b.y + 4) == cyan;
+    })) << "the board at 800 x 900 shows its grid and blobs";
     game.key("Escape");
     EXPECT_TRUE(game.wait_exit()) << "Escape still ends the game";
 }
