@@ -2,6 +2,10 @@
 # Builds kintrel.exe and starts it under Wine: on your display, or headless with a screenshot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The browser build: builds the page and serves it on 127.0.0.1 (tools/run-web.sh).
+if [ "${1:-}" = "--web" ]; then
+    exec tools/run-web.sh
+fi
 root="$PWD"
 build="${KINTREL_BUILD_ROOT:-$root/build}"
 
