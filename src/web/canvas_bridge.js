@@ -38,11 +38,11 @@ mergeInto(LibraryManager.library, {
     font: function (ctx, pixels) {
       let f = kintrelCanvas.fonts[pixels];
       if (f === undefined) {
-        const spec = pixels === 0 ? 'bold 13px sans-serif' : pixels + 'px sans-serif';
-        ctx.font = spec;
+        const css = pixels === 0 ? 'bold 13px sans-serif' : pixels + 'px sans-serif';
+        ctx.font = css;
         const m = ctx.measureText('Hg');
         const ascent = Math.ceil(m.fontBoundingBoxAscent);
-        f = { spec: spec, ascent: ascent, height: ascent + Math.ceil(m.fontBoundingBoxDescent) };
+        f = { css: css, ascent: ascent, height: ascent + Math.ceil(m.fontBoundingBoxDescent) };
         kintrelCanvas.fonts[pixels] = f;
       }
       return f;
@@ -135,7 +135,7 @@ mergeInto(LibraryManager.library, {
     const ctx = Module['canvasContext'];
     const f = kintrelCanvas.font(ctx, pixels);
     const s = UTF8ToString(text, length);
-    ctx.font = f.spec;
+    ctx.font = f.css;
     ctx.fillStyle = kintrelCanvas.style(background);
     ctx.fillRect(x, y, Math.ceil(ctx.measureText(s).width), f.height);
     ctx.fillStyle = kintrelCanvas.style(color);
