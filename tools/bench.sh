@@ -19,3 +19,6 @@ cmake --build "$build/win" --target kintrel paint_bench floor_window wine_keepal
 trap kintrel_wine_stop EXIT
 kintrel_wine_start "$build/win"
 "$build/native/tools/bench/kintrel_bench" "$build/win" "${1:-10}" "$build/native"
+
+# The browser build's figures, from its own script.
+KINTREL_BUILD_ROOT="$build" tools/bench-web.sh

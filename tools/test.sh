@@ -15,6 +15,9 @@ ctest --test-dir "$build/native" --output-on-failure -j2 -LE e2e
 # Short fixed-seed runs of the fuzz targets (clang, sanitizers) in a tree of their own.
 KINTREL_BUILD_ROOT="$build" tools/fuzz.sh
 
+# The page in build/web (Emscripten), tested in Chromium through Playwright.
+KINTREL_BUILD_ROOT="$build" tools/test-web.sh
+
 cmake -S . -B "$build/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/win"

@@ -13,7 +13,7 @@
 #if defined(_WIN32)
 #include <stdlib.h>
 #else
-#include <sys/random.h>
+#include <unistd.h> // getentropy: glibc and Emscripten's libc both have it
 #endif
 
 namespace kintrel::model {
@@ -26,7 +26,7 @@ std::optional<std::uint32_t> system_random() {
     return value;
 #else
     std::uint32_t value = 0;
-    if (getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value))
+    if (getentropy(&value, sizeof value) != 0)
         return std::nullopt;
     return value;
 #endif

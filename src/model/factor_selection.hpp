@@ -10,7 +10,8 @@ namespace kintrel::model {
 // One unsigned 32-bit value from a non-deterministic source, or nothing when the source failed.
 using random_source = std::function<std::optional<std::uint32_t>()>;
 
-// The operating system's generator: rand_s on Windows, getrandom elsewhere.
+// The operating system's generator: rand_s on Windows, getentropy elsewhere
+// (the kernel's generator on Linux, the browser's crypto.getRandomValues under Emscripten).
 std::optional<std::uint32_t> system_random();
 
 struct prime_pair {

@@ -6,9 +6,11 @@ set -euo pipefail
 work=$(mktemp -d /tmp/kintrel-qt-user.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
+# Nobody's own temporary folder: the caller's TMPDIR may be private to root.
+mkdir -m 1777 "$work/tmp"
 cp "$1" "$work/kintrel_qt_tests"
 chmod 755 "$work/kintrel_qt_tests"
 cd "$work"
-exec env HOME="$work" QT_QPA_PLATFORM=offscreen KINTREL_AS_USER=1 \
+exec env HOME="$work" TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen KINTREL_AS_USER=1 \
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
     "$work/kintrel_qt_tests" --gtest_filter='settings_as_user.*'

@@ -135,8 +135,9 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
                                                     game_window().session.game.yellow_bits);
         },
         [&] {
-            // A new puzzle shows as cleared factors and clock, whatever target it draws.
-            game_window().session.game.elapsed_seconds = 5;
+            // A new puzzle shows as cleared factors and clock, whatever target it draws. The real
+            // clock may tick once or twice after the N; it would take it minutes to reach this.
+            game_window().session.game.elapsed_seconds = 100000;
             // Opens the help picture; its loop runs the following steps.
             ::PostMessageW(game_window().m_hWnd, WM_COMMAND, IDC_HELP_BUTTON, 0);
         },
@@ -149,7 +150,7 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
         [&] {
             const kintrel::model::puzzle& game = game_window().session.game;
             new_puzzle_under_help =
-                game.cyan_bits == 0 && game.yellow_bits == 0 && game.elapsed_seconds == 0;
+                game.cyan_bits == 0 && game.yellow_bits == 0 && game.elapsed_seconds < 60;
             ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDOK, 0);
         },
         [&] { post_escape(); },

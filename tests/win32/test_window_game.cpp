@@ -53,6 +53,9 @@ class WindowGame : public ::testing::Test {
         dialog->session.load_level(level);
         app.m_pMainWnd = dialog.get();
         ASSERT_TRUE(dialog->CreateModeless());
+        // These tests drive the clock with their own WM_TIMER messages; the real one-second
+        // timer, tested on its own, would add a tick whenever a pump here took a second.
+        ::KillTimer(hwnd(), kintrel::ui::game_timer_id);
         pump_messages();
     }
 

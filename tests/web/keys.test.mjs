@@ -1,0 +1,133 @@
+// The letter keys, F1 and the help picture: H, R and N in either case and never with a
+// modifier, also behind the help picture; the picture by "?" and by F1, never stacking.
+import { test, expect } from '@playwright/test';
+import { board_digest, collect_errors, open, ready } from './kintrel.mjs';
+
+// N draws a new target; two draws can give the same primes, so allow a few.
+async function until_changed(page, key, from) {
+  for (let i = 0; i < 4; ++i) {
+    await page.keyboard.press(key);
+    if ((await board_digest(page)) !== from)
+      return true;
+  }
+  return false;
+}
+
+test('H, R and N in either case; never with Ctrl, Alt or Meta', async ({ page }) => {
+  const errors = collect_errors(page);
+  await open(page, undefined);
+  const fresh = await board_digest(page);
+  for (const [hint, reset] of [['h', 'Shift+R'], ['Shift+H', 'r']]) {
+    await page.keyboard.press(hint);
+    expect(await board_digest(page), hint).not.toBe(fresh);
+    await page.keyboard.press(reset);
+    expect(await board_digest(page), reset).toBe(fresh);
+  }
+  for (const key of ['Control+h', 'Alt+h', 'Meta+h', 'Control+n', 'Alt+Shift+N', 'x', 'Enter'])
+    await page.keyboard.press(key);
+  expect(await board_digest(page)).toBe(fresh);
+  await ready(page);
+  expect(await until_changed(page, 'n', fresh)).toBe(true);
+  const second = await board_digest(page);
+  expect(await until_changed(page, 'Shift+N', second)).toBe(true);
+  expect(errors).toEqual([]);
+});
+
+test('the letter keys work whichever control has the focus', async ({ page }) => {
+  await open(page, undefined);
+  const fresh = await board_digest(page);
+  for (const target of ['#exit', '#levels input[value="1"]', '#help-button']) {
+    await page.focus(target);
+    await page.keyboard.press('h');
+    expect(await board_digest(page), target).not.toBe(fresh);
+    await page.keyboard.press('r');
+    expect(await board_digest(page), target).toBe(fresh);
+  }
+  // Neither the focused button nor the level changed.
+  await expect(page.locator('#levels input[value="0"]')).toBeChecked();
+});
+
+test('"?" opens the help picture; F1 and "?" never stack it; the keys reach the game behind',
+     async ({ page, context }) => {
+  const errors = collect_errors(page);
+  await open(page, undefined);
+  const help = page.locator('#help');
+  await page.click('#help-button');
+  await expect(help).toBeVisible();
+  expect(await page.locator('#help-picture').evaluate(async (img) => {
+    await img.decode();
+    return [img.naturalWidth, img.naturalHeight];
+  })).toEqual([530, 520]);
+  // F1 while it is open: still one picture, no error, and not the browser's help page.
+  await page.keyboard.press('F1');
+  await page.keyboard.press('F1');
+  expect(await page.locator('dialog[open]').count()).toBe(1);
+  expect(context.pages().length).toBe(1);
+  // N behind the picture draws a new puzzle in the game.
+  const before = await board_digest(page);
+  expect(await until_changed(page, 'n', before)).toBe(true);
+  await expect(help).toBeVisible();
+  // Escape closes the picture, and only the picture.
+  await page.keyboard.press('Escape');
+  await expect(help).toBeHidden();
+  await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
+  expect(errors).toEqual([]);
+});
+
+test('F1 opens the help picture, with the browser\'s own F1 prevented; OK closes it',
+     async ({ page, context }) => {
+  await open(page, undefined);
+  await page.evaluate(() => {
+    window.f1_prevented = [];
+    window.addEventListener('keydown', (e) => {
+      if (e.key === 'F1')
+        window.f1_prevented.push(e.defaultPrevented);
+    });
+  });
+  await page.keyboard.press('F1');
+  await expect(page.locator('#help')).toBeVisible();
+  await expect(page.locator('#help-ok')).toBeFocused();
+  await page.click('#help-ok');
+  await expect(page.locator('#help')).toBeHidden();
+  // It opens again afterwards: the guard was released.
+  await page.keyboard.press('F1');
+  await expect(page.locator('#help')).toBeVisible();
+  await page.keyboard.press('Enter');
+  await expect(page.locator('#help')).toBeHidden();
+  expect(await page.evaluate(() => window.f1_prevented)).toEqual([true, true]);
+  expect(context.pages().length).toBe(1);
+});
+
+test('the "?" button shows the blue face while pressed and the green face otherwise',
+     async ({ page }) => {
+  await open(page, undefined);
+  const shown = () => page.evaluate(() =>
+    Array.from(document.querySelectorAll('#help-button img'))
+        .filter((img) => getComputedStyle(img).display !== 'none')
+        .map((img) => img.getAttribute('src')));
+  expect(await shown()).toEqual(['help-face-green.png']);
+  await page.mouse.move(105, 35);
+  await page.mouse.down();
+  expect(await shown()).toEqual(['help-face-blue.png']);
+  await page.mouse.up();
+  await expect(page.locator('#help')).toBeVisible();
+  await page.keyboard.press('Escape');
+  await page.focus('#help-button');
+  expect(await shown()).toEqual(['help-face-green.png']);
+});
+
+test('the clock counts while the help picture is open', async ({ page }) => {
+  // The page's clock stands still but for the ten seconds run on purpose.
+  const start = new Date('2026-01-01T00:00:00Z');
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await open(page, undefined);
+  await page.keyboard.press('F1');
+  await page.clock.runFor(10_000);
+  await page.keyboard.press('Escape');
+  // Hints solve the puzzle; the success banner's news goes to screen readers too.
+  const status = page.locator('#status');
+  for (let i = 0; i < 20 && !(await status.textContent()); ++i)
+    await page.keyboard.press('h');
+  await expect(status).toHaveText('Congratulations! Solved in 10 seconds.');
+});

@@ -1,0 +1,165 @@
+// The level buttons and the settings store: what is stored at Escape, Exit and leaving the
+// page, hostile stored values, and a store that is disabled or full.
+import { test, expect } from '@playwright/test';
+import {
+  LEVEL_KEY, blob_centre, checked_level, collect_errors, colour, degree_shown, geometry, open,
+  pixel, ready, stored, url,
+} from './kintrel.mjs';
+
+async function escape(page) {
+  await page.keyboard.press('Escape');
+  await expect(page.locator('body')).toHaveAttribute('data-state', 'ended');
+}
+
+async function exit(page) {
+  await page.click('#exit');
+  await expect(page.locator('body')).toHaveAttribute('data-state', 'ended');
+}
+
+// stored value: the button checked, the degree played, and what Escape and Exit store.
+const hostile = [
+  [undefined, 0, 8, '0', '0'],
+  ['0', 0, 8, '0', '0'],
+  ['1', 1, 10, '1', '1'],
+  ['2', 2, 12, '2', '2'],
+  ['7', -1, 8, '7', '-1'],
+  ['-1', -1, 8, '-1', '-1'],
+  ['-2147483648', -1, 8, '-2147483648', '-1'],
+  ['2147483647', -1, 8, '2147483647', '-1'],
+  ['2147483648', 0, 8, '0', '0'],
+  ['abc', 0, 8, '0', '0'],
+  ['', 0, 8, '0', '0'],
+  ['1.5', 0, 8, '0', '0'],
+  [' 2', 0, 8, '0', '0'],
+  ['2abc', 0, 8, '0', '0'],
+  ['0x2', 0, 8, '0', '0'],
+  ['1e0', 0, 8, '0', '0'],
+];
+
+test.describe('stored values', () => {
+  for (const [value, button, degree, after_escape, after_exit] of hostile)
+    test(`stored ${JSON.stringify(value)}: button ${button}, degree ${degree}, ` +
+         `Escape stores ${after_escape}, Exit stores ${after_exit}`, async ({ page }) => {
+      await open(page, value);
+      expect(await checked_level(page)).toBe(button);
+      expect(await degree_shown(page)).toBe(degree);
+      await escape(page);
+      expect(await stored(page)).toBe(after_escape);
+      await open(page, value);
+      await exit(page);
+      expect(await stored(page)).toBe(after_exit);
+    });
+});
+
+test('a level button plays its level at once; clicking it again draws anew', async ({ page }) => {
+  await open(page, undefined);
+  await page.click('#hard');
+  expect(await degree_shown(page)).toBe(12);
+  await page.click('#medium');
+  expect(await degree_shown(page)).toBe(10);
+  // A bit set, then the checked button clicked again: a new puzzle starts with both factors
+  // clear, so the line is gone.
+  const { width, height } = page.viewportSize();
+  const g = geometry(width, height, 10);
+  const blob = blob_centre(g, 'upper_left_yellow', 3);
+  const line = [g.X0 + 3 * g.c + 10, g.Y0 + g.N - 3 * g.c + 10];
+  await page.mouse.click(blob.x, blob.y);
+  expect(await pixel(page, ...line)).toEqual(colour.yellow);
+  await page.click('#medium');
+  expect(await checked_level(page)).toBe(1);
+  expect(await pixel(page, ...line)).toEqual(colour.grid);
+  // The arrow keys move within the group and each move plays that level.
+  await page.keyboard.press('ArrowDown');
+  expect(await checked_level(page)).toBe(2);
+  expect(await degree_shown(page)).toBe(12);
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('ArrowUp');
+  expect(await checked_level(page)).toBe(0);
+  expect(await degree_shown(page)).toBe(8);
+  await escape(page);
+  expect(await stored(page)).toBe('0');
+});
+
+test('Escape keeps the level in force; Exit reads the checked button back', async ({ page }) => {
+  await open(page, undefined);
+  await page.click('#hard');
+  await escape(page);
+  expect(await stored(page)).toBe('2');
+  await open(page, '7');
+  await page.click('#medium');
+  await exit(page);
+  expect(await stored(page)).toBe('1');
+});
+
+test('the ended state offers Play again, which starts at the stored level', async ({ page }) => {
+  const errors = collect_errors(page);
+  await open(page, undefined);
+  await page.click('#medium');
+  await escape(page);
+  await expect(page.locator('#play-again')).toBeFocused();
+  await expect(page.locator('#board')).toBeHidden();
+  // The game no longer listens.
+  await page.keyboard.press('n');
+  await page.keyboard.press('F1');
+  await expect(page.locator('#help')).toBeHidden();
+  await page.click('#play-again');
+  await ready(page);
+  expect(await checked_level(page)).toBe(1);
+  expect(await degree_shown(page)).toBe(10);
+  await expect(page.locator('#levels input[value="1"]')).toBeFocused();
+  await expect(page.locator('#notice')).toBeVisible();
+  expect(errors).toEqual([]);
+});
+
+test('leaving the page stores the level as Escape does', async ({ page }) => {
+  await open(page, '7');
+  await page.goto('about:blank');
+  await page.goto(url() + 'no-such-page');
+  expect(await stored(page)).toBe('7');
+  await open(page, undefined);
+  await page.click('#hard');
+  await page.goto('about:blank');
+  await page.goto(url() + 'no-such-page');
+  expect(await stored(page)).toBe('2');
+});
+
+test.describe('a store that cannot be used', () => {
+  test('disabled storage: the game starts at Easy, plays, and ends', async ({ page }) => {
+    const errors = collect_errors(page);
+    await page.addInitScript(() => {
+      Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('The store is disabled.', 'SecurityError'); },
+      });
+    });
+    await page.goto(url());
+    await ready(page);
+    expect(await checked_level(page)).toBe(0);
+    await page.click('#hard');
+    expect(await degree_shown(page)).toBe(12);
+    await exit(page);
+    await page.click('#play-again');
+    await ready(page);
+    expect(await checked_level(page)).toBe(0);
+    await escape(page);
+    expect(errors).toEqual([]);
+  });
+
+  test('full storage: the stored level is read, and a write that throws is ignored',
+       async ({ page }) => {
+    const errors = collect_errors(page);
+    await page.goto(url() + 'no-such-page');
+    await page.evaluate((key) => localStorage.setItem(key, '2'), LEVEL_KEY);
+    await page.addInitScript(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('The store is full.', 'QuotaExceededError');
+      };
+    });
+    await page.goto(url());
+    await ready(page);
+    expect(await checked_level(page)).toBe(2);
+    await page.click('#easy');
+    await escape(page);
+    expect(await page.evaluate((key) => localStorage.getItem(key), LEVEL_KEY)).toBe('2');
+    expect(errors).toEqual([]);
+  });
+});

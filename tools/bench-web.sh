@@ -1,0 +1,14 @@
+#!/bin/bash
+# The browser build's bench figures, in the same headless Chromium as its tests: navigation to
+# the first painted board, a repaint and a hover pass against plain fills, and the bytes of a
+# first visit. Usage: tools/bench-web.sh [runs]   (default 15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+build="${KINTREL_BUILD_ROOT:-$root/build}"
+
+. tools/web-env.sh
+kintrel_web_setup
+kintrel_web_npm
+kintrel_web_build "$build/web" >/dev/null
+node tests/web/bench.mjs "$build/web/site" "${1:-15}"

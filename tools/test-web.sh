@@ -1,0 +1,14 @@
+#!/bin/bash
+# Builds the page once in build/web and runs its tests in Debian's Chromium through Playwright,
+# with a 127.0.0.1 server the tests start and stop. Ends with "N passed, N failed".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+build="${KINTREL_BUILD_ROOT:-$root/build}"
+
+. tools/web-env.sh
+kintrel_web_setup
+kintrel_web_npm
+kintrel_web_build "$build/web"
+cd tests/web
+KINTREL_WEB_SITE="$build/web/site" npx --no-install playwright test
