@@ -1,5 +1,5 @@
 #!/bin/bash
-# Regenerates the artwork in src/win32/res: builds the generator, runs it under a private Wine prefix,
+# Regenerates the artwork in src/win32/res and the desktop icons in src/qt/icons: builds the generator, runs it under a private Wine prefix,
 # has ImageMagick compress the true-colour icon images into PNG, and copies the results into place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +30,7 @@ run_generator() { # ARGS...: Wine's helpers must not inherit a pipe of ours
 }
 
 run_generator draw "Z:$work"
-for size in 128 256; do
+for size in 16 24 32 48 128 256; do
     convert "$work/icon-$size.bmp" -strip -define png:compression-level=9 \
         -define png:exclude-chunks=date,time "PNG32:$work/icon-$size.png"
 done
@@ -39,4 +39,8 @@ run_generator icon "Z:$work" "Z:$work/icon-128.png" "Z:$work/icon-256.png"
 for file in help_face_green.bmp help_face_red.bmp help_face_blue.bmp help_picture.bmp kintrel.ico; do
     cp "$work/$file" "src/win32/res/$file"
 done
-ls -l src/win32/res/*.bmp src/win32/res/*.ico
+# The desktop's icon theme (hicolor) takes the same images as PNG files, one per size.
+for size in 16 24 32 48 128 256; do
+    cp "$work/icon-$size.png" "src/qt/icons/$size.png"
+done
+ls -l src/win32/res/*.bmp src/win32/res/*.ico src/qt/icons/*.png

@@ -1,11 +1,15 @@
 #!/bin/bash
-# Builds kintrel.exe and starts it under Wine: on your display, or headless with a screenshot.
+# Builds the game and starts it: the native Qt game by default, with --windows kintrel.exe under
+# Wine (on your display, or headless with a screenshot of the first painted board), or with --web
+# the browser page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The browser build: builds the page and serves it on 127.0.0.1 (tools/run-web.sh).
 if [ "${1:-}" = "--web" ]; then
     exec tools/run-web.sh
 fi
+# The native Qt game unless the Win32 build under Wine is asked for.
+[ "${1:-}" = --windows ] || exec tools/run-native.sh "$@"
 root="$PWD"
 build="${KINTREL_BUILD_ROOT:-$root/build}"
 

@@ -30,8 +30,9 @@ void draw_all(const std::filesystem::path& dir) {
     draw_help_picture(help);
     help.save_bmp24(dir / "help_picture.bmp");
 
-    // The true-colour icon images go out as bitmaps for ImageMagick to compress into PNG.
-    for (const int size : {128, 256}) {
+    // The true-colour icon images go out as bitmaps for ImageMagick to compress into PNG: the two
+    // largest for the .ico file, every size for the desktop's icon theme.
+    for (const int size : {16, 24, 32, 48, 128, 256}) {
         canvas large(size, size);
         draw_icon_image(large);
         large.save_bmp24(dir / ("icon-" + std::to_string(size) + ".bmp"));

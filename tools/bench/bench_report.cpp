@@ -1,6 +1,8 @@
 // The bench report: runs the Win32 benchmarks under Wine over repeated processes and prints each
 // figure as median [min, max], with every ratio taken within one process run or one start pair.
-// Usage: kintrel_bench <win-build-dir> [process-runs]   (needs DISPLAY and a warm WINEPREFIX)
+// Usage: kintrel_bench <win-build-dir> [process-runs] [native-build-dir]
+// (needs DISPLAY and a warm WINEPREFIX; with a native build tree it adds the native Qt game's
+// figures on the same busy boards)
 #include "process.hpp"
 #include "x_windows.hpp"
 
@@ -49,12 +51,9 @@ void print(const char* name, const stats& s, const char* unit) {
     std::printf("  %-34s %10.3f %-4s [%.3f .. %.3f]\n", name, s.median(), unit, s.min(), s.max());
 }
 
-std::map<std::string, double> paint_run(const std::string& build, int width, int height) {
+std::map<std::string, double> paint_run(const std::vector<std::string>& argv) {
     const std::string out = "/tmp/kintrel-bench-paint.txt";
-    const pid_t pid =
-        xsession::spawn({"wine", build + "/tools/bench/paint_bench.exe", std::to_string(width),
-                         std::to_string(height), "200", "breakdown"},
-                        out);
+    const pid_t pid = xsession::spawn(argv, out);
     waitpid(pid, nullptr, 0);
     std::ifstream in(out);
     std::map<std::string, double> figures;
@@ -86,10 +85,10 @@ struct start_figures {
     long peak = 0;
 };
 
-// Start of the exe to its first painted client area, seen from the X server.
-start_figures time_start(Display* dpy, const std::string& exe, const char* title) {
+// Start of the program to its first painted client area, seen from the X server.
+start_figures time_start(Display* dpy, const std::vector<std::string>& argv, const char* title) {
     const auto t0 = clock_type::now();
-    const pid_t pid = xsession::spawn({"wine", exe}, "/dev/null");
+    const pid_t pid = xsession::spawn(argv, "/dev/null");
     start_figures result;
     for (;;) {
         const Window w = xsession::find_top_level(dpy, title);
@@ -107,6 +106,61 @@ start_figures time_start(Display* dpy, const std::string& exe, const char* title
     while (xsession::find_top_level(dpy, title))
         std::this_thread::sleep_for(10ms);
     return result;
+}
+
+// The native Qt game on the same busy boards: in-process repaints against a black fill, hover
+// passes, and its start and memory against a minimal Qt window that paints black.
+void native_report(Display* dpy, const std::string& build, int runs, const stats& wine_start_ms) {
+    const std::string bench = build + "/tools/bench/qt_paint_bench";
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{800, 900}}) {
+        stats paint, fill, ratio, arrows, erase, press, hover_ratio;
+        for (int i = 0; i < runs; ++i) {
+            auto f = paint_run({bench, std::to_string(w), std::to_string(h), "200"});
+            if (f.empty() || f["fill"] <= 0 || f["paint"] <= 0)
+                continue;
+            paint.add(f["paint"]);
+            fill.add(f["fill"]);
+            ratio.add(f["paint"] / f["fill"]);
+            arrows.add(f["arrows"]);
+            erase.add(f["erase"]);
+            press.add(f["press"]);
+            hover_ratio.add(std::max(f["arrows"], f["erase"]) / f["paint"]);
+        }
+        std::printf("\nNative Qt build, degree 12, client %dx%d, 200 events per run:\n", w, h);
+        print("full synchronous repaint", paint, "ms");
+        print("black fill of the same area", fill, "ms");
+        print("repaint / black fill (goal <= 2)", ratio, "x");
+        print("hover over a blob (arrow pass)", arrows, "ms");
+        print("hover off the blobs (erase pass)", erase, "ms");
+        print("slower hover pass / repaint (<= 0.1)", hover_ratio, "x");
+        print("press to painted board", press, "ms");
+    }
+
+    stats game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio;
+    const std::string game = build + "/src/qt/kintrel";
+    const std::string floor = build + "/tools/bench/qt_floor_window";
+    time_start(dpy, {floor}, "kintrel-floor"); // warm the caches of both
+    time_start(dpy, {game}, "kintrel");
+    for (int i = 0; i < runs; ++i) {
+        const start_figures g = time_start(dpy, {game}, "kintrel");
+        const start_figures f = time_start(dpy, {floor}, "kintrel-floor");
+        game_ms.add(g.ms);
+        floor_ms.add(f.ms);
+        start_ratio.add(g.ms / f.ms);
+        game_peak.add(g.peak / 1024.0);
+        floor_peak.add(f.peak / 1024.0);
+        peak_ratio.add(static_cast<double>(g.peak) / static_cast<double>(std::max(1L, f.peak)));
+    }
+    std::printf("\nNative start to first painted board, interleaved with a minimal Qt window:\n");
+    print("kintrel (native)", game_ms, "ms");
+    print("minimal Qt window painting black", floor_ms, "ms");
+    print("kintrel / floor (goal <= 1.2)", start_ratio, "x");
+    print("peak resident set, kintrel (native)", game_peak, "MiB");
+    print("peak resident set, minimal Qt window", floor_peak, "MiB");
+    print("kintrel / floor (goal <= 1.3)", peak_ratio, "x");
+    std::printf("\nFor orientation, start to first painted board:\n");
+    print("kintrel (native Qt)", game_ms, "ms");
+    print("kintrel.exe (Win32 under warm Wine)", wine_start_ms, "ms");
 }
 
 } // namespace
@@ -129,7 +183,8 @@ int main(int argc, char** argv) {
         stats paint, fill, ratio, arrows, erase, press, hover_ratio, peak, erase_share, font_share,
             pen_share;
         for (int i = 0; i < runs; ++i) {
-            auto f = paint_run(build, w, h);
+            auto f = paint_run({"wine", build + "/tools/bench/paint_bench.exe", std::to_string(w),
+                                std::to_string(h), "200", "breakdown"});
             if (f.empty() || f["fill"] <= 0 || f["paint"] <= 0)
                 continue;
             paint.add(f["paint"]);
@@ -161,11 +216,11 @@ int main(int argc, char** argv) {
     stats game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio;
     const std::string game = build + "/src/win32/app/kintrel.exe";
     const std::string floor = build + "/tools/bench/floor_window.exe";
-    time_start(dpy, floor, "kintrel-floor"); // warm the caches of both
-    time_start(dpy, game, "kintrel");
+    time_start(dpy, {"wine", floor}, "kintrel-floor"); // warm the caches of both
+    time_start(dpy, {"wine", game}, "kintrel");
     for (int i = 0; i < runs; ++i) {
-        const start_figures g = time_start(dpy, game, "kintrel");
-        const start_figures f = time_start(dpy, floor, "kintrel-floor");
+        const start_figures g = time_start(dpy, {"wine", game}, "kintrel");
+        const start_figures f = time_start(dpy, {"wine", floor}, "kintrel-floor");
         game_ms.add(g.ms);
         floor_ms.add(f.ms);
         start_ratio.add(g.ms / f.ms);
@@ -185,6 +240,8 @@ int main(int argc, char** argv) {
     if (stat(game.c_str(), &info) == 0)
         std::printf("\nkintrel.exe size (stripped): %lld bytes (%.2f MB)\n",
                     static_cast<long long>(info.st_size), info.st_size / 1e6);
+    if (argc > 3)
+        native_report(dpy, argv[3], runs, game_ms);
     XCloseDisplay(dpy);
     return 0;
 }

@@ -1,0 +1,251 @@
+// The game window's controls, clock, layout, paint, pointer and keys, all answered by the session.
+#include "game_window.hpp"
+
+#include "dialog_units.hpp"
+#include "help_dialog.hpp"
+#include "help_face_button.hpp"
+#include "level_colours.hpp"
+#include "qt_draw_context.hpp"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+
+namespace kintrel::qt {
+
+namespace {
+
+// Sees every key of the program before any window does, the help picture's included.
+class key_filter final : public QObject {
+  public:
+    key_filter(game_window& window, QObject* parent) : QObject(parent), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            window_.show_help();
+            return true;
+        }
+        // Ctrl and Alt letters are no command: they type no letter.
+        const QString text = key->text();
+        if (text.size() != 1 ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return QObject::eventFilter(watched, event);
+        if (window_.game_character(text.at(0).unicode()))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    game_window& window_;
+};
+
+QRadioButton* make_level_button(QWidget* parent, const QString& text, const QRect& place) {
+    auto* button = new QRadioButton(text, parent);
+    apply_level_colours(*button);
+    button->setGeometry(QRect(place.topLeft(), place.size().expandedTo(button->sizeHint())));
+    return button;
+}
+
+QPushButton* make_push_button(QWidget* parent, const QString& text, const QRect& place) {
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(place);
+    return button;
+}
+
+QIcon application_icon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 128, 256})
+        icon.addFile(QStringLiteral(":/kintrel/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+game_window::game_window(model::random_source source, QWidget* parent)
+    : QDialog(parent), session(std::move(source)), level_group_(new QButtonGroup(this)),
+      reset_(make_push_button(this, QStringLiteral("Reset"), game_template::reset)),
+      new_(make_push_button(this, QStringLiteral("New"), game_template::new_game)),
+      exit_(make_push_button(this, QStringLiteral("Exit"), game_template::exit)),
+      notice_(new QLabel(QStringLiteral("\u00a9 Tallow Brightmesh"), this)),
+      help_(new help_face_button(this)), key_filter_(new key_filter(*this, this)) {
+    setObjectName(QStringLiteral("kintrel"));
+    setWindowTitle(QStringLiteral("kintrel"));
+    setWindowIcon(application_icon());
+    // A dialog-like window that still sits in the task bar and can be resized freely.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(false);
+    setMinimumSize(0, 0);
+    resize(game_template::client.size());
+    // The paint covers every pixel, and hover figures are drawn over what the last paint left.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+
+    const QRect places[] = {game_template::easy, game_template::medium, game_template::hard};
+    const QString names[] = {QStringLiteral("Easy"), QStringLiteral("Medium"),
+                             QStringLiteral("Hard")};
+    for (int level = 0; level < session::level_button_count; ++level) {
+        QRadioButton* button = make_level_button(this, names[level], places[level]);
+        level_group_->addButton(button, level);
+        levels_[static_cast<std::size_t>(level)] = button;
+    }
+    connect(level_group_, &QButtonGroup::idClicked, this,
+            [this](int level) { apply(session.choose_level(level)); });
+
+    exit_->setDefault(true);
+    connect(exit_, &QPushButton::clicked, this, &game_window::exit_game);
+    connect(new_, &QPushButton::clicked, this, [this] { apply(session.new_game()); });
+    connect(reset_, &QPushButton::clicked, this, [this] { apply(session.reset()); });
+    reset_size_ = reset_->size();
+    new_size_ = new_->size();
+    exit_size_ = exit_->size();
+    // Tab runs through the level group, then Exit, New and Reset.
+    setTabOrder(levels_[0], exit_);
+    setTabOrder(exit_, new_);
+    setTabOrder(new_, reset_);
+
+    apply_level_colours(*notice_);
+    notice_->setGeometry(QRect(game_template::notice.topLeft(),
+                               game_template::notice.size().expandedTo(notice_->sizeHint())));
+
+    help_->setGeometry(game_template::help_button);
+    connect(help_, &QAbstractButton::clicked, this, &game_window::show_help);
+
+    clock_.setTimerType(Qt::PreciseTimer);
+    clock_.setInterval(session::clock_period_ms);
+    connect(&clock_, &QTimer::timeout, this, [this] { session.tick(); });
+
+    qApp->installEventFilter(key_filter_);
+}
+
+game_window::~game_window() {
+    qApp->removeEventFilter(key_filter_);
+}
+
+std::int32_t game_window::checked_button() const {
+    const int id = level_group_->checkedId();
+    return id >= 0 ? id : session::no_level_checked;
+}
+
+void game_window::show_level_button() {
+    const std::int32_t level = session.level_button();
+    // An exclusive group cannot be left with no button checked; lift that for a moment.
+    level_group_->setExclusive(false);
+    for (int i = 0; i < session::level_button_count; ++i)
+        levels_[static_cast<std::size_t>(i)]->setChecked(i == level);
+    level_group_->setExclusive(true);
+}
+
+void game_window::showEvent(QShowEvent* event) {
+    if (!shown_) {
+        show_level_button();
+        layout_board();
+        clock_.start();
+    }
+    shown_ = true;
+    QDialog::showEvent(event);
+}
+
+bool game_window::game_character(std::uint64_t code) {
+    const std::optional<session::response> response = session.character(code);
+    if (!response)
+        return false;
+    apply(*response);
+    return true;
+}
+
+void game_window::apply(session::response response) {
+    if (response.show_level)
+        show_level_button();
+    if (response.repaint) {
+        hover_point_.reset();
+        repaint();
+    }
+}
+
+void game_window::exit_game() {
+    session.read_back_level(checked_button());
+    accept();
+}
+
+void game_window::layout_board() {
+    const view::button_row_layout row =
+        session.layout(width(), height(), reset_size_.width(), new_size_.width());
+    reset_->setGeometry(QRect(QPoint(row.reset_x, row.top), reset_size_));
+    new_->setGeometry(QRect(QPoint(row.new_x, row.top), new_size_));
+    exit_->setGeometry(QRect(QPoint(row.exit_x, row.top), exit_size_));
+}
+
+void game_window::resizeEvent(QResizeEvent* event) {
+    // The size the window is first shown with is not a change; the notice goes at the first one.
+    if (shown_ && event->oldSize().isValid() && event->oldSize() != event->size())
+        notice_->hide();
+    layout_board();
+    QDialog::resizeEvent(event);
+}
+
+QRect game_window::hover_band() const {
+    // The arrows' figures, widened by the pen's round ends.
+    const int top = session.geometry().arrow_top();
+    return QRect(0, top - 3, width(), 30 + 7);
+}
+
+void game_window::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    qt_draw_context dc(painter);
+    if (hover_point_ && hover_band().contains(event->region().boundingRect())) {
+        const QPoint p = *hover_point_;
+        hover_point_.reset();
+        hover_hand_ = session.hover(dc, p.x(), p.y()) == view::hover_result::arrows;
+        return;
+    }
+    hover_point_.reset();
+    session.paint(dc, width(), height());
+}
+
+void game_window::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QDialog::mousePressEvent(event);
+    const QPoint p = event->position().toPoint();
+    apply(session.press(p.x(), p.y()));
+}
+
+void game_window::mouseMoveEvent(QMouseEvent* event) {
+    hover_hand_ = false;
+    if (!session.game.solved) {
+        hover_point_ = event->position().toPoint();
+        repaint(hover_band());
+        hover_point_.reset();
+    }
+    if (hover_hand_)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void game_window::show_help() {
+    // "?" and F1 both come here; the picture never opens over itself.
+    const session::help_visit visit(session);
+    if (!visit)
+        return;
+    help_dialog dialog(this);
+    emit help_shown(&dialog);
+    dialog.exec();
+}
+
+} // namespace kintrel::qt

@@ -1,0 +1,24 @@
+// The help picture with its "OK" button, modal over the game window.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace kintrel::qt {
+
+class help_dialog final : public QDialog {
+    Q_OBJECT
+  public:
+    explicit help_dialog(QWidget* parent);
+
+    QLabel* picture() const { return picture_; }
+    QPushButton* ok_button() const { return ok_; }
+
+  private:
+    QLabel* picture_;
+    QPushButton* ok_;
+};
+
+} // namespace kintrel::qt

@@ -1,0 +1,16 @@
+#!/bin/bash
+# Runs the settings tests that need an ordinary user as nobody: root ignores file modes. The
+# test program is copied where nobody can reach it, whatever folder the build tree lives in.
+# Usage: as_user.sh PATH-TO-KINTREL_QT_TESTS
+set -euo pipefail
+work=$(mktemp -d /tmp/kintrel-qt-user.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+# Nobody's own temporary folder: the caller's TMPDIR may be private to root.
+mkdir -m 1777 "$work/tmp"
+cp "$1" "$work/kintrel_qt_tests"
+chmod 755 "$work/kintrel_qt_tests"
+cd "$work"
+exec env HOME="$work" TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen KINTREL_AS_USER=1 \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    "$work/kintrel_qt_tests" --gtest_filter='settings_as_user.*'

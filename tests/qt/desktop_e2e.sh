@@ -1,0 +1,65 @@
+#!/bin/bash
+# The real program on a private Xvfb, driven with xdotool: start, click a blob, H, a level button,
+# Escape; then the settings file is read back.
+# Usage: desktop_e2e.sh PATH-TO-KINTREL
+set -euo pipefail
+game=$1
+here=$(dirname "$0")
+. "$here/xvfb.sh"
+
+work=$(mktemp -d /tmp/kintrel-qt-e2e.XXXXXX)
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+    kintrel_xvfb_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+kintrel_xvfb_start
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+"$game" </dev/null >"$work/out.txt" 2>&1 &
+pid=$!
+wid=$(kintrel_wait_window kintrel)
+[ -n "$wid" ] || { echo "FAIL: no window titled kintrel"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+echo "window $wid at $X,$Y, ${WIDTH}x$HEIGHT"
+[ "$WIDTH" = 632 ] && [ "$HEIGHT" = 780 ] || { echo "FAIL: client size ${WIDTH}x$HEIGHT"; exit 1; }
+
+# 632 x 780 at degree 8: c = 30, N = 240. Yellow line 5 (bit 3) passes (215, 135); its
+# upper-left blob covers (180..189, 100..109).
+pixel_is() { [ "$(kintrel_pixel $((X + $1)) $((Y + $2)))" = "$3" ]; }
+board_sum() { import -window root -crop "${WIDTH}x$((HEIGHT - 100))+$X+$Y" rgb:- 2>/dev/null | md5sum; }
+changed_from() { [ "$(board_sum)" != "$1" ]; }
+
+kintrel_until 100 pixel_is 215 135 64,111,64 || { echo "FAIL: the board was not painted"; exit 1; }
+echo "ok: first board painted"
+
+xdotool mousemove $((X + 185)) $((Y + 105)) click 1
+kintrel_until 50 pixel_is 215 135 255,255,0 || { echo "FAIL: the blob click drew no line"; exit 1; }
+echo "ok: a click on a blob drew its yellow line"
+
+before=$(board_sum)
+xdotool key h
+kintrel_until 50 changed_from "$before" || { echo "FAIL: H changed nothing on the board"; exit 1; }
+echo "ok: H gave a hint"
+
+# "Hard" sits at (11, 91): degree 12 makes the cells 20 pixels, so line 5 no longer passes there.
+xdotool mousemove $((X + 25)) $((Y + 99)) click 1
+kintrel_until 50 pixel_is 215 135 0,0,0 || { echo "FAIL: Hard did not redraw the board"; exit 1; }
+echo "ok: Hard drew a degree-12 board"
+
+xdotool mousemove $((X + 300)) $((Y + 300)) key Escape
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "FAIL: Escape did not end the game"; exit 1; fi
+wait "$pid" && status=0 || status=$?
+pid=
+[ "$status" = 0 ] || { echo "FAIL: exit status $status"; cat "$work/out.txt"; exit 1; }
+echo "ok: Escape ended the game"
+
+conf="$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf"
+grep -qx 'Level=2' "$conf" || { echo "FAIL: settings file:"; cat "$conf" 2>&1; exit 1; }
+grep -qx '\[Configure\]' "$conf"
+echo "ok: $conf holds Level=2"
+echo "desktop e2e: every step passed"

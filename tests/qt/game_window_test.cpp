@@ -1,0 +1,355 @@
+// The game window on the offscreen platform: its controls, keys, pointer, hover feedback,
+// layout and help picture, read back from the pixels the window shows.
+#include "dialog_units.hpp"
+#include "game_window.hpp"
+#include "help_dialog.hpp"
+#include "help_face_button.hpp"
+#include "level_colours.hpp"
+#include "qt_fixtures.hpp"
+#include "view/hover_arrows.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using kintrel::qt::game_window;
+using kintrel::testing::counting_source;
+using kintrel::testing::painted_board;
+using kintrel::testing::rgb_of;
+using kintrel::testing::shown_pixels;
+
+class window_test : public ::testing::Test {
+  protected:
+    void open(std::int32_t stored_level = 0, QSize client = QSize(800, 900)) {
+        window.session.load_level(stored_level);
+        ASSERT_TRUE(window.session.start());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.resize(client);
+        QApplication::processEvents();
+        window.repaint();
+    }
+
+    // Every board pixel that no control covers matches a fresh paint of the session's state.
+    int pixels_unlike_the_board() {
+        const QImage shown = shown_pixels(window);
+        const QImage expected = painted_board(window);
+        if (shown.size() != expected.size())
+            return -1;
+        QRegion board(QRect(QPoint(0, 0), window.size()));
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                board -= child->geometry();
+        int different = 0;
+        for (const QRect& r : board)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    different += shown.pixel(x, y) != expected.pixel(x, y);
+        return different;
+    }
+
+    QRgb shown_at(int x, int y) { return shown_pixels(window).pixel(x, y) & 0xFFFFFF; }
+
+    void type(char letter, QWidget* target = nullptr) {
+        QTest::keyClick(target != nullptr ? target : &window, letter);
+    }
+
+    // Runs steps while the help picture is open, then closes it with OK.
+    void with_help_open(const std::function<void(kintrel::qt::help_dialog&)>& steps) {
+        bool ran = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(&window, &game_window::help_shown, &window, [&](QDialog* dialog) {
+                QTimer::singleShot(0, dialog, [&, dialog] {
+                    steps(static_cast<kintrel::qt::help_dialog&>(*dialog));
+                    ran = true;
+                    static_cast<kintrel::qt::help_dialog*>(dialog)->ok_button()->click();
+                });
+            });
+        QTest::mouseClick(window.help_button(), Qt::LeftButton);
+        QObject::disconnect(connection);
+        EXPECT_TRUE(ran);
+    }
+
+    game_window window{counting_source()};
+};
+
+// 800 x 900 at degree 8: c = 38, N = 304, B = 638; blob 0 of the upper-left yellow row at (30,
+// 314).
+TEST_F(window_test, controls_sit_at_their_template_places_and_the_help_button_never_moves) {
+    open();
+    namespace place = kintrel::qt::game_template;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("kintrel"));
+    EXPECT_EQ(window.level_button(0)->pos(), QPoint(11, 52));
+    EXPECT_EQ(window.level_button(1)->pos(), QPoint(11, 72));
+    EXPECT_EQ(window.level_button(2)->pos(), QPoint(11, 91));
+    EXPECT_EQ(window.notice()->pos(), QPoint(11, 756));
+    EXPECT_EQ(window.help_button()->geometry(), QRect(80, 10, 50, 50));
+    // The push buttons keep their template size, 75 x 23, on the row under the board.
+    struct row {
+        QPushButton* button;
+        int x;
+    };
+    for (const row& r : {row{window.reset_button(), 100}, row{window.new_button(), 237},
+                         row{window.exit_button(), 374}})
+        EXPECT_EQ(r.button->geometry(), QRect(r.x, 838, 75, 23)) << r.button->text().toStdString();
+    EXPECT_TRUE(window.exit_button()->isDefault());
+    EXPECT_EQ(place::client.size(), QSize(632, 780));
+    window.resize(300, 200);
+    EXPECT_EQ(window.help_button()->geometry(), QRect(80, 10, 50, 50));
+}
+
+TEST_F(window_test, level_buttons_and_notice_show_light_yellow_text_on_black) {
+    open(1, kintrel::qt::game_template::client.size()); // no size change: the notice stays
+    ASSERT_TRUE(window.notice()->isVisible());
+    const QImage shown = shown_pixels(window);
+    for (QWidget* control :
+         {static_cast<QWidget*>(window.level_button(0)),
+          static_cast<QWidget*>(window.level_button(1)),
+          static_cast<QWidget*>(window.level_button(2)), static_cast<QWidget*>(window.notice())}) {
+        // Text is smoothed: its pixels are the text colour or shades of it toward black.
+        int text = 0;
+        int exact = 0;
+        int black = 0;
+        const QRgb full = kintrel::qt::level_text_color.rgb() & 0xFFFFFF;
+        const QRect r = control->geometry();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = shown.pixel(x, y) & 0xFFFFFF;
+                const int red = qRed(p);
+                text += red > 40 && std::abs(red - qGreen(p)) <= 1 &&
+                        std::abs(qBlue(p) - red * 100 / 255) <= 2;
+                exact += p == full;
+                black += p == 0;
+            }
+        EXPECT_GT(text, 20) << control->objectName().toStdString();
+        EXPECT_GT(exact, 0);
+        EXPECT_GT(black, text);
+    }
+    EXPECT_TRUE(window.level_button(1)->isChecked());
+}
+
+TEST_F(window_test, help_button_shows_the_blue_face_while_held_down) {
+    open();
+    auto ring = [this] { return shown_at(80 + 25, 10 + 8); };
+    const QRgb normal = ring();
+    EXPECT_GT(qGreen(normal), qBlue(normal));
+    window.help_button()->setDown(true);
+    window.help_button()->repaint();
+    const QRgb pressed = ring();
+    EXPECT_GT(qBlue(pressed), qGreen(pressed));
+    window.help_button()->setDown(false);
+}
+
+TEST_F(window_test, the_notice_goes_at_the_first_size_change_only) {
+    open(0, QSize(632, 780));
+    // open() resized to the size the window already had: no change.
+    EXPECT_TRUE(window.notice()->isVisible());
+    window.move(40, 40);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.notice()->isVisible());
+    window.resize(700, 800);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.notice()->isVisible());
+}
+
+TEST_F(window_test, letters_in_either_case_reach_the_game_from_any_control) {
+    open();
+    const auto target = window.session.game.target_coeffs;
+    type('n', window.reset_button());
+    EXPECT_NE(window.session.game.target_coeffs, target);
+    EXPECT_EQ(pixels_unlike_the_board(), 0);
+
+    type('H', window.level_button(0));
+    EXPECT_NE(window.session.game.cyan_bits | window.session.game.yellow_bits, 0u);
+    EXPECT_EQ(pixels_unlike_the_board(), 0);
+
+    type('r');
+    EXPECT_EQ(window.session.game.cyan_bits | window.session.game.yellow_bits, 0u);
+    EXPECT_EQ(pixels_unlike_the_board(), 0);
+
+    // Ctrl+N gives a control character, no command.
+    const auto before = window.session.game.target_coeffs;
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window.session.game.target_coeffs, before);
+}
+
+TEST_F(window_test, a_press_on_a_blob_toggles_its_bit_and_repaints_at_once) {
+    open();
+    const auto cyan = window.session.game.cyan_bits;
+    // Upper-left yellow blob 5 (bit 3) covers x 220..229 and y 124..133 at c = 38.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(220, 124));
+    EXPECT_EQ(window.session.game.yellow_bits, 1u << 3);
+    EXPECT_EQ(pixels_unlike_the_board(), 0);
+    // Its high edge misses; the right button does nothing.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(230, 124));
+    EXPECT_EQ(window.session.game.yellow_bits, 1u << 3);
+    QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(220, 124));
+    EXPECT_EQ(window.session.game.yellow_bits, 1u << 3);
+    EXPECT_EQ(window.session.game.cyan_bits, cyan);
+}
+
+TEST_F(window_test, hovering_a_blob_draws_arrows_with_the_hand_and_moving_off_erases_them) {
+    open();
+    window.session.game.cyan_bits = 0b101; // bits 0 and 2
+    window.repaint();
+    const int top = window.session.geometry().arrow_top(); // 688
+    const QRgb arrow = rgb_of(kintrel::view::arrow_color) & 0xFFFFFF;
+    // Over upper-left yellow blob 5 (bit 3) the arrows stand at the columns of powers 3 and 5.
+    QTest::mouseMove(&window, QPoint(222, 126));
+    EXPECT_EQ(window.cursor().shape(), Qt::PointingHandCursor);
+    for (const int x : {50 + 13 * 38, 50 + 11 * 38}) {
+        EXPECT_EQ(shown_at(x, top + 15), arrow) << x;
+        EXPECT_EQ(shown_at(x, top + 1), arrow) << x;
+    }
+    EXPECT_NE(shown_at(50 + 12 * 38, top + 15), arrow);
+    // Hovering paints nothing else: the rest of the board is as painted.
+    const QImage with_arrows = shown_pixels(window);
+    const QImage board = painted_board(window);
+    for (int y = 0; y < window.reset_button()->y(); y += 7)
+        if (y < top - 3 || y > top + 33) {
+            ASSERT_EQ(with_arrows.pixel(400, y), board.pixel(400, y)) << y;
+        }
+
+    QTest::mouseMove(&window, QPoint(300, 150));
+    EXPECT_NE(window.cursor().shape(), Qt::PointingHandCursor);
+    for (int k = 0; k <= 16; ++k)
+        EXPECT_EQ(shown_at(50 + k * 38, top + 15), 0u) << k;
+}
+
+TEST_F(window_test, a_solved_board_shows_no_hover_feedback) {
+    open();
+    auto& game = window.session.game;
+    game.yellow_bits = static_cast<std::uint32_t>(game.answer_yellow);
+    game.cyan_bits = static_cast<std::uint32_t>(game.answer_cyan);
+    window.repaint();
+    ASSERT_TRUE(game.solved);
+    QTest::mouseMove(&window, QPoint(222, 126));
+    EXPECT_NE(window.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(pixels_unlike_the_board(), 0);
+}
+
+struct size_case {
+    int width;
+    int height;
+    int cell_size;
+    int row_top;
+};
+
+TEST_F(window_test, layout_follows_every_size_from_nothing_to_very_large) {
+    open();
+    for (const size_case& s :
+         {size_case{0, 0, -18, -58}, size_case{300, 300, 0, 230}, size_case{400, 306, 1, 246},
+          size_case{800, 900, 38, 838}, size_case{4000, 3000, 169, 2934}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        window.resize(s.width, s.height);
+        QApplication::processEvents();
+        window.repaint();
+        EXPECT_EQ(window.size(), QSize(s.width, s.height));
+        EXPECT_EQ(window.session.cell_size, s.cell_size);
+        EXPECT_EQ(window.reset_button()->y(), s.row_top);
+        EXPECT_EQ(window.reset_button()->x(), s.width / 8);
+        if (s.width > 0 && s.height > 0) {
+            EXPECT_EQ(pixels_unlike_the_board(), 0);
+        }
+        // A press and a move anywhere do no harm at any size.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(s.width / 2, s.height / 2));
+        QTest::mouseMove(&window, QPoint(s.width / 3, s.height / 3));
+    }
+}
+
+TEST_F(window_test, level_buttons_choose_the_level_and_a_click_is_kept_as_shown) {
+    open();
+    QTest::mouseClick(window.level_button(2), Qt::LeftButton);
+    EXPECT_EQ(window.session.game.degree, 12);
+    EXPECT_EQ(window.checked_button(), 2);
+    EXPECT_EQ(pixels_unlike_the_board(), 0);
+    // The keyboard moves through the group, and a button chosen there counts as clicked.
+    window.level_button(2)->setFocus();
+    QTest::keyClick(window.level_button(2), Qt::Key_Up);
+    EXPECT_EQ(window.checked_button(), 1);
+    EXPECT_EQ(window.session.game.degree, 10);
+}
+
+TEST_F(window_test, escape_ends_without_reading_back_and_exit_reads_the_buttons_back) {
+    open(7);
+    EXPECT_EQ(window.checked_button(), -1);
+    EXPECT_EQ(window.session.game.degree, 8);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.session.level_to_store(), 7);
+
+    game_window second{counting_source()};
+    second.session.load_level(7);
+    ASSERT_TRUE(second.session.start());
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    QTest::mouseClick(second.exit_button(), Qt::LeftButton);
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_EQ(second.session.level_to_store(), -1);
+}
+
+TEST_F(window_test, the_help_picture_opens_centred_and_never_stacks) {
+    open();
+    int opened = 0;
+    QObject::connect(&window, &game_window::help_shown, &window, [&] { ++opened; });
+    with_help_open([&](kintrel::qt::help_dialog& help) {
+        EXPECT_TRUE(help.isVisible());
+        EXPECT_TRUE(help.isModal());
+        EXPECT_EQ(help.windowTitle(), QStringLiteral("Kintrel"));
+        EXPECT_EQ(help.picture()->pixmap().size(), QSize(530, 520));
+        EXPECT_EQ(help.picture()->pos(), QPoint(11, 11));
+        EXPECT_EQ(help.ok_button()->geometry(), QRect(239, 577, 75, 23));
+        EXPECT_LE((help.geometry().center() - window.geometry().center()).manhattanLength(), 2);
+        // F1 and the "?" command again, while it is open.
+        QTest::keyClick(&help, Qt::Key_F1);
+        window.show_help();
+        QTest::keyClick(&window, Qt::Key_F1);
+    });
+    EXPECT_EQ(opened, 1);
+    // F1 opens it when it is closed.
+    QTimer::singleShot(0, &window, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            static_cast<QDialog*>(modal)->reject();
+    });
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(window_test, letters_typed_into_the_help_picture_act_on_the_game_behind_it) {
+    open();
+    with_help_open([&](kintrel::qt::help_dialog& help) {
+        const auto target = window.session.game.target_coeffs;
+        type('N', help.ok_button());
+        EXPECT_NE(window.session.game.target_coeffs, target);
+        EXPECT_EQ(pixels_unlike_the_board(), 0);
+        type('h', &help);
+        EXPECT_NE(window.session.game.cyan_bits | window.session.game.yellow_bits, 0u);
+        EXPECT_EQ(pixels_unlike_the_board(), 0);
+        type('R', &help);
+        EXPECT_EQ(window.session.game.cyan_bits | window.session.game.yellow_bits, 0u);
+        EXPECT_TRUE(help.isVisible());
+    });
+}
+
+TEST_F(window_test, the_clock_runs_while_the_help_picture_is_open) {
+    open();
+    window.clock().setInterval(20);
+    with_help_open([&](kintrel::qt::help_dialog&) {
+        const int before = window.session.game.elapsed_seconds;
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window.session.game.elapsed_seconds >= before + 3; }));
+    });
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#!/bin/bash
+# Builds the Debian package with CPack, checks its file list and dependencies, validates its
+# desktop entry, unpacks it into a temporary root and starts the unpacked program on a private Xvfb.
+# Usage: package_test.sh NATIVE-BUILD-DIR
+set -euo pipefail
+build=$1
+here=$(dirname "$0")
+. "$here/xvfb.sh"
+
+work=$(mktemp -d /tmp/kintrel-qt-deb.XXXXXX)
+cleanup() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+    kintrel_xvfb_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/package/kintrel_${version}_amd64.deb"
+rm -f "$deb"
+(cd "$build" && cpack --config CPackConfig.cmake >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
+[ -f "$deb" ] || { ls "$build/package" || true; echo "FAIL: no $deb"; exit 1; }
+echo "ok: built $(basename "$deb")"
+
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/files.txt"
+expected=./usr/bin/kintrel$'\n'./usr/share/applications/kintrel.desktop
+for size in 128 16 24 256 32 48; do
+    expected+=$'\n'"./usr/share/icons/hicolor/${size}x$size/apps/kintrel.png"
+done
+if [ "$(cat "$work/files.txt")" != "$(sort <<<"$expected")" ]; then
+    echo "FAIL: the package holds:"
+    cat "$work/files.txt"
+    exit 1
+fi
+echo "ok: file list"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-dejavu-core; do
+    grep -q "\b$needed\b" <<<"$depends" || { echo "FAIL: Depends lacks $needed: $depends"; exit 1; }
+done
+[ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || { echo "FAIL: architecture"; exit 1; }
+echo "ok: Depends: $depends"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/kintrel.desktop" ||
+    { echo "FAIL: desktop-file-validate"; exit 1; }
+for size in 16 24 32 48 128 256; do
+    got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/kintrel.png")
+    [ "$got" = "${size}x$size" ] || { echo "FAIL: icon $size is $got"; exit 1; }
+done
+echo "ok: desktop entry and icons"
+
+kintrel_xvfb_start
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+"$root/usr/bin/kintrel" </dev/null >"$work/out.txt" 2>&1 &
+pid=$!
+wid=$(kintrel_wait_window kintrel)
+[ -n "$wid" ] || { cat "$work/out.txt"; echo "FAIL: the unpacked program showed no window"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove $((X + 300)) $((Y + 300)) key Escape
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "FAIL: Escape did not end the program"; exit 1; fi
+wait "$pid" && status=0 || status=$?
+pid=
+[ "$status" = 0 ] || { cat "$work/out.txt"; echo "FAIL: exit status $status"; exit 1; }
+grep -qx 'Level=0' "$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf" ||
+    { echo "FAIL: no level stored"; exit 1; }
+echo "ok: the unpacked program started, showed its window and ended on Escape"
