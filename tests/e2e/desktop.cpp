@@ -147,7 +147,9 @@ bool game_process::running() {
 
 rect game_process::client() {
     std::string out;
-    run_command({"wine", win_build() + "/tools/wine/win_probe.exe"}, &out);
+    const int status = run_command({"wine", win_build() + "/tools/wine/win_probe.exe"}, &out);
+    probe_said_ =
+        "the probe ended with status " + std::to_string(status) + " and said \"" + out + "\"";
     std::istringstream in(out);
     std::string word;
     rect r;

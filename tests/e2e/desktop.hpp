@@ -64,6 +64,8 @@ class game_process {
 
     // Client area on the screen and the controls, as the probe reports them now.
     rect client();
+    // What the probe answered to the last client(), for a failure message.
+    const std::string& probe_said() const { return probe_said_; }
     control_info control(int id);
 
     void click(int client_x, int client_y, int button = 1);
@@ -91,6 +93,7 @@ class game_process {
     // The pid that owns the game's windows; kept after the process has ended.
     long owner_pid_ = 0;
     int end_status_ = 0;
+    std::string probe_said_;
     unsigned long window_ = 0;
     rect client_;
 };

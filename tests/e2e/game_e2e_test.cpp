@@ -34,6 +34,8 @@ class game_e2e : public ::testing::Test {
 
     view::board_geometry geometry(int degree) {
         const rect c = game.client();
+        if (c.w <= 0)
+            ADD_FAILURE() << "no client area: " << game.probe_said();
         return {50, 30, view::cell_size_rule(c.w, c.h, degree, 50, 30), degree};
     }
 

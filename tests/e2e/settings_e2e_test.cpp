@@ -95,6 +95,7 @@ class settings_e2e : public ::testing::TestWithParam<hostile_value> {
         for (int id : {id_easy, id_medium, id_hard})
             EXPECT_EQ(game.control(id).checked, id == v.checked_id) << "button " << id;
         const rect c = game.client();
+        ASSERT_GT(c.w, 0) << game.probe_said();
         const int degree = v.checked_id == id_medium ? 10 : 8;
         const view::board_geometry g{50, 30, view::cell_size_rule(c.w, c.h, degree, 50, 30),
                                      degree};

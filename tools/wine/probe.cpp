@@ -9,12 +9,37 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace {
+
+// The visible top-level window titled exactly "kintrel". FindWindow compares titles without case,
+// so it could answer with the help picture ("Kintrel"), and it also sees a window whose process
+// has just ended and that the server has not taken down yet.
+struct game_search {
+    HWND found = nullptr;
+    int count = 0;
+};
+
+BOOL CALLBACK look_at(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<game_search*>(param);
+    wchar_t title[16] = {};
+    if (IsWindowVisible(window) && GetWindowTextW(window, title, 16) > 0 &&
+        std::wstring_view(title) == L"kintrel") {
+        search->found = window;
+        ++search->count;
+    }
+    return TRUE;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    HWND game = FindWindowW(nullptr, L"kintrel");
-    if (!game) {
-        std::puts("none");
+    game_search search;
+    EnumWindows(look_at, reinterpret_cast<LPARAM>(&search));
+    if (search.count != 1) {
+        std::printf("%s\n", search.count == 0 ? "none" : "several");
         return 1;
     }
+    HWND game = search.found;
     if (argc == 4 && std::string_view(argv[1]) == "resize") {
         // The same path as a drag of the sizing border: SetWindowPos, WM_SIZE, repaint.
         RECT r{0, 0, std::atoi(argv[2]), std::atoi(argv[3])};
