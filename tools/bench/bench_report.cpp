@@ -108,6 +108,30 @@ start_figures time_start(Display* dpy, const std::vector<std::string>& argv, con
     return result;
 }
 
+// Starts of the game and of its floor window, interleaved, after one warm-up start of each, so
+// that each ratio is taken within one pair.
+struct start_comparison {
+    stats game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio;
+};
+
+start_comparison compare_starts(Display* dpy, const std::vector<std::string>& game,
+                                const std::vector<std::string>& floor, int runs) {
+    start_comparison c;
+    time_start(dpy, floor, "kintrel-floor"); // warm the caches of both
+    time_start(dpy, game, "kintrel");
+    for (int i = 0; i < runs; ++i) {
+        const start_figures g = time_start(dpy, game, "kintrel");
+        const start_figures f = time_start(dpy, floor, "kintrel-floor");
+        c.game_ms.add(g.ms);
+        c.floor_ms.add(f.ms);
+        c.start_ratio.add(g.ms / f.ms);
+        c.game_peak.add(g.peak / 1024.0);
+        c.floor_peak.add(f.peak / 1024.0);
+        c.peak_ratio.add(static_cast<double>(g.peak) / static_cast<double>(std::max(1L, f.peak)));
+    }
+    return c;
+}
+
 // The native Qt game on the same busy boards: in-process repaints against a black fill, hover
 // passes, and its start and memory against a minimal Qt window that paints black.
 void native_report(Display* dpy, const std::string& build, int runs, const stats& wine_start_ms) {
@@ -136,21 +160,8 @@ void native_report(Display* dpy, const std::string& build, int runs, const stats
         print("press to painted board", press, "ms");
     }
 
-    stats game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio;
-    const std::string game = build + "/src/qt/kintrel";
-    const std::string floor = build + "/tools/bench/qt_floor_window";
-    time_start(dpy, {floor}, "kintrel-floor"); // warm the caches of both
-    time_start(dpy, {game}, "kintrel");
-    for (int i = 0; i < runs; ++i) {
-        const start_figures g = time_start(dpy, {game}, "kintrel");
-        const start_figures f = time_start(dpy, {floor}, "kintrel-floor");
-        game_ms.add(g.ms);
-        floor_ms.add(f.ms);
-        start_ratio.add(g.ms / f.ms);
-        game_peak.add(g.peak / 1024.0);
-        floor_peak.add(f.peak / 1024.0);
-        peak_ratio.add(static_cast<double>(g.peak) / static_cast<double>(std::max(1L, f.peak)));
-    }
+    const auto [game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio] = compare_starts(
+        dpy, {build + "/src/qt/kintrel"}, {build + "/tools/bench/qt_floor_window"}, runs);
     std::printf("\nNative start to first painted board, interleaved with a minimal Qt window:\n");
     print("kintrel (native)", game_ms, "ms");
     print("minimal Qt window painting black", floor_ms, "ms");
@@ -213,21 +224,9 @@ int main(int argc, char** argv) {
         print("peak working set (bench process)", peak, "MiB");
     }
 
-    stats game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio;
     const std::string game = build + "/src/win32/app/kintrel.exe";
-    const std::string floor = build + "/tools/bench/floor_window.exe";
-    time_start(dpy, {"wine", floor}, "kintrel-floor"); // warm the caches of both
-    time_start(dpy, {"wine", game}, "kintrel");
-    for (int i = 0; i < runs; ++i) {
-        const start_figures g = time_start(dpy, {"wine", game}, "kintrel");
-        const start_figures f = time_start(dpy, {"wine", floor}, "kintrel-floor");
-        game_ms.add(g.ms);
-        floor_ms.add(f.ms);
-        start_ratio.add(g.ms / f.ms);
-        game_peak.add(g.peak / 1024.0);
-        floor_peak.add(f.peak / 1024.0);
-        peak_ratio.add(static_cast<double>(g.peak) / static_cast<double>(std::max(1L, f.peak)));
-    }
+    const auto [game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio] = compare_starts(
+        dpy, {"wine", game}, {"wine", build + "/tools/bench/floor_window.exe"}, runs);
     std::printf("\nStart to first painted board, warm Wine, interleaved with the floor window:\n");
     print("kintrel.exe", game_ms, "ms");
     print("minimal window painting black", floor_ms, "ms");
