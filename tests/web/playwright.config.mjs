@@ -18,7 +18,7 @@ export default defineConfig({
     deviceScaleFactor: 1,
     launchOptions: {
       executablePath: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium',
-      // Root needs --no-sandbox (TOOLCHAIN.md).
+      // Debian's Chromium will not start as root without --no-sandbox (docs/toolchain.md).
       args: ['--no-sandbox'],
     },
   },
