@@ -18,8 +18,14 @@ kintrel_run_exit_hooks() {
 kintrel_at_exit() { # COMMAND: runs at the script's end, also after Ctrl-C or a kill
     KINTREL_EXIT_HOOKS=("$*" "${KINTREL_EXIT_HOOKS[@]}")
     trap kintrel_run_exit_hooks EXIT
-    # A signal ends the script through exit, so that the EXIT trap runs.
-    trap 'exit 129' HUP
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    # A signal ends a script through exit, so that the EXIT trap runs; an interactive shell that
+    # sourced the helpers keeps Ctrl-C for its own use.
+    case $- in
+    *i*) ;;
+    *)
+        trap 'exit 129' HUP
+        trap 'exit 130' INT
+        trap 'exit 143' TERM
+        ;;
+    esac
 }
