@@ -72,6 +72,14 @@ constexpr pixel_rect to_pixels(dialog_rect r, base_units units) {
             dialog_x_to_pixels(r.cx, units), dialog_y_to_pixels(r.cy, units)};
 }
 
+// Both templates name an 8-point font; the platform makes it -points * dpi / 72 pixels high
+// (the character height, without internal leading), rounded.
+inline constexpr int dialog_font_points = 8;
+
+constexpr int dialog_font_pixels(int logical_dpi) {
+    return scale_rounded(dialog_font_points, logical_dpi, 72);
+}
+
 // What a control is, which decides how a front end makes it.
 enum class control_kind { radio, push_button, default_push_button, text, picture };
 
@@ -126,18 +134,18 @@ constexpr const control& help_control(help_control_id id) {
 
 // --- the Win32 program's figures ---
 
-// The base units of the template's 8-point font as the Win32 program gets them at 96 dpi. A
-// front end whose own dialog font is wider condenses it to this proportion, so that its
-// controls land where the Win32 ones do and their texts fit as they do there. The Win32 tests
-// check these figures against a real dialog.
-inline constexpr base_units win32_base_units_96dpi = {6, 13};
+// The base units of the template's 8-point font as the Win32 program gets them at 96 dpi. The
+// Qt front end's dialog font is a face with the same measures where one is installed; a wider
+// face has its letters drawn closer, to this proportion, so that its controls land where the
+// Win32 ones do. The Win32 tests check these figures against a real dialog.
+inline constexpr base_units win32_base_units_96dpi = {6, 12};
 
-// The narrowest horizontal stretch, in percent, that a dialog font is condensed to.
-inline constexpr int narrowest_dialog_font_stretch = 50;
+// The closest spacing a dialog font is drawn with: each letter's advance in percent of its own.
+inline constexpr int closest_dialog_font_spacing = 50;
 
-// The widest stretch (100 when none is needed) at which a font of this height, whose extent over
-// base_unit_letters at a stretch letters_extent answers, has base units no wider for their
-// height than the Win32 program's. Falls back to the narrowest when even that is too wide.
-int dialog_font_stretch(int font_height, const std::function<int(int stretch)>& letters_extent);
+// The widest spacing in percent (100 when the font needs none) at which a font of this height,
+// whose extent over base_unit_letters at a spacing letters_extent answers, has base units no
+// wider for their height than the Win32 program's. The closest spacing when none is enough.
+int dialog_font_spacing(int font_height, const std::function<int(int spacing)>& letters_extent);
 
 } // namespace kintrel::session

@@ -1,5 +1,5 @@
 // The control tables and the dialog-unit conversion: rounding, base units from a font's
-// measures, the stretch that brings a wide font to the Win32 proportion, and the tables' shape.
+// measures, the spacing that brings a wide font to the Win32 proportion, and the tables' shape.
 #include "session/control_layout.hpp"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST(control_layout, position_and_size_are_converted_apart) {
     }
 }
 
-TEST(control_layout, a_wide_font_is_condensed_just_enough_and_a_narrow_one_not_at_all) {
+TEST(control_layout, a_wide_font_is_drawn_just_close_enough_and_a_narrow_one_as_it_is) {
     struct row {
         const char* name;
         int height;
@@ -69,18 +69,20 @@ TEST(control_layout, a_wide_font_is_condensed_just_enough_and_a_narrow_one_not_a
         int want;
     };
     for (const row& r : {
-             // 353 at full width is an average of 7; up to 337 it is 6.
-             row{"wide at 13", 13, 353, 95},
-             row{"narrow at 13", 13, 312, 100},
-             row{"just fits at 13", 13, 337, 100},
+             // At a height of 12 the average may round to 6: extents up to 337.
+             row{"wide at 12", 12, 353, 95},
+             row{"narrow at 12", 12, 312, 100},
+             row{"just fits at 12", 12, 337, 100},
              // Twice the height allows twice the average, 12, so extents up to 649.
-             row{"wide at 26", 26, 706, 92},
-             row{"far too wide", 13, 5000, kintrel::session::narrowest_dialog_font_stretch},
+             row{"wide at 24", 24, 706, 92},
+             // An odd height allows half a pixel more, which rounds up: 7 at 13.
+             row{"wide at 13", 13, 450, 86},
+             row{"far too wide", 12, 5000, kintrel::session::closest_dialog_font_spacing},
          }) {
         SCOPED_TRACE(r.name);
         const int full = r.extent_at_full_width;
-        EXPECT_EQ(kintrel::session::dialog_font_stretch(
-                      r.height, [full](int stretch) { return full * stretch / 100; }),
+        EXPECT_EQ(kintrel::session::dialog_font_spacing(
+                      r.height, [full](int spacing) { return full * spacing / 100; }),
                   r.want);
     }
 }
