@@ -8,8 +8,9 @@ native_packages=(
     cmake ninja-build g++ googletest libx11-dev libxfixes-dev
     xvfb xdotool x11-utils imagemagick
 )
-# The native desktop game on Qt 6 Widgets; installed without recommends (about 76 MB).
-qt_packages=(qt6-base-dev fonts-dejavu-core)
+# The native desktop game on Qt 6 Widgets; installed without recommends (about 76 MB). Liberation
+# Sans is its controls' dialog font.
+qt_packages=(qt6-base-dev fonts-dejavu-core fonts-liberation)
 # Everything else the tests and tools need: the Win32 tree under Wine, fuzzing, formatting, and
 # the Debian package of the Qt game (dpkg-shlibdeps, desktop-file-validate).
 packages=(
