@@ -1,53 +1,42 @@
-// Where the controls of the game window and the help picture sit: the template positions in
-// dialog units, turned into pixels with the base units of the 8-point dialog font at 96 dpi.
+// The Qt front end's dialog font and the dialog-unit conversion with its metrics, so that the
+// controls of the shared table land where the Win32 program puts them.
 #pragma once
 
+#include "session/control_layout.hpp"
+
+#include <QFont>
 #include <QRect>
+#include <QString>
+
+class QWidget;
 
 namespace kintrel::qt {
 
-inline constexpr int base_unit_x = 6;
-inline constexpr int base_unit_y = 13;
+// The templates' 8-point size at this logical dpi, in a face with the measures of the Win32
+// dialog font if one is installed, else in the family of base with its letters drawn as close
+// as needed to keep the Win32 program's proportion of width to height. The glyphs keep their
+// shapes, fully hinted; only their advances shrink.
+QFont dialog_font(const QFont& base, int logical_dpi);
 
-// Multiply, then divide with rounding half away from zero, as the platform's dialog mapping does.
-constexpr int scale_rounded(int value, int numerator, int denominator) {
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                         : (product - half) / denominator);
+// The font's base units, measured as the platform measures a dialog font: the extent of the 52
+// letters and the height, ascent plus descent.
+session::base_units dialog_base_units(const QFont& font);
+
+// Gives every control of the window the dialog font at the window's logical dpi, and answers
+// its base units. The window keeps its own font: the board's texts resolve against it.
+session::base_units use_dialog_font(QWidget& window);
+
+// A control's caption from its UTF-8 text in the table.
+inline QString caption(const session::control& control) {
+    return QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
 }
 
-constexpr int dlu_x(int x) {
-    return scale_rounded(x, base_unit_x, 4);
-}
-constexpr int dlu_y(int y) {
-    return scale_rounded(y, base_unit_y, 8);
+inline QRect to_qrect(session::pixel_rect r) {
+    return QRect(r.x, r.y, r.width, r.height);
 }
 
-// Position and size are converted apart, as when the platform makes the controls.
-constexpr QRect dialog_rect(int x, int y, int cx, int cy) {
-    return QRect(dlu_x(x), dlu_y(y), dlu_x(cx), dlu_y(cy));
+inline QRect dialog_place(session::dialog_rect r, session::base_units units) {
+    return to_qrect(session::to_pixels(r, units));
 }
-
-namespace game_template {
-inline constexpr QRect client = dialog_rect(0, 0, 421, 480);
-inline constexpr QRect easy = dialog_rect(7, 32, 31, 10);
-inline constexpr QRect medium = dialog_rect(7, 44, 40, 10);
-inline constexpr QRect hard = dialog_rect(7, 56, 31, 10);
-inline constexpr QRect exit = dialog_rect(253, 459, 50, 14);
-inline constexpr QRect new_game = dialog_rect(185, 459, 50, 14);
-inline constexpr QRect reset = dialog_rect(117, 459, 50, 14);
-inline constexpr QRect notice = dialog_rect(7, 465, 81, 8);
-// The "?" button is made in pixels and never moves.
-inline constexpr QRect help_button = QRect(80, 10, 50, 50);
-} // namespace game_template
-
-namespace help_template {
-inline constexpr QRect client = dialog_rect(0, 0, 367, 376);
-inline constexpr QRect ok = dialog_rect(159, 355, 50, 14);
-inline constexpr QRect picture = dialog_rect(7, 7, 353, 329);
-inline constexpr QRect copyright = dialog_rect(245, 361, 74, 8);
-inline constexpr QRect web_address = dialog_rect(17, 361, 121, 8);
-} // namespace help_template
 
 } // namespace kintrel::qt

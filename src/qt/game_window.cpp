@@ -76,19 +76,6 @@ session::key_event key_event_of(const QKeyEvent& key) {
     return k;
 }
 
-QRadioButton* make_level_button(QWidget* parent, const QString& text, const QRect& place) {
-    auto* button = new QRadioButton(text, parent);
-    apply_level_colours(*button);
-    button->setGeometry(QRect(place.topLeft(), place.size().expandedTo(button->sizeHint())));
-    return button;
-}
-
-QPushButton* make_push_button(QWidget* parent, const QString& text, const QRect& place) {
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(place);
-    return button;
-}
-
 QIcon application_icon() {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 128, 256})
@@ -101,11 +88,11 @@ QIcon application_icon() {
 game_window::game_window(model::random_source source, session::clock_source clock, QWidget* parent)
     : QDialog(parent), session(std::move(source), std::move(clock)),
       level_group_(new QButtonGroup(this)),
-      reset_(make_push_button(this, text_of(session::texts::reset_button), game_template::reset)),
-      new_(make_push_button(this, text_of(session::texts::new_button), game_template::new_game)),
-      exit_(make_push_button(this, text_of(session::texts::exit_button), game_template::exit)),
-      notice_(new QLabel(text_of(session::texts::notice), this)), help_(new help_face_button(this)),
-      key_filter_(new key_filter(*this, this)) {
+      reset_(new QPushButton(caption(session::game_control(session::reset_button)), this)),
+      new_(new QPushButton(caption(session::game_control(session::new_button)), this)),
+      exit_(new QPushButton(caption(session::game_control(session::exit_button)), this)),
+      notice_(new QLabel(caption(session::game_control(session::notice)), this)),
+      help_(new help_face_button(this)), key_filter_(new key_filter(*this, this)) {
     setObjectName(QStringLiteral("kintrel"));
     setWindowTitle(text_of(session::texts::title));
     setWindowIcon(application_icon());
@@ -114,16 +101,15 @@ game_window::game_window(model::random_source source, session::clock_source cloc
                    Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(false);
     setMinimumSize(0, 0);
-    resize(game_template::client.size());
     // The paint covers every pixel, and hover figures are drawn over what the last paint left.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
 
-    const QRect places[] = {game_template::easy, game_template::medium, game_template::hard};
     for (int level = 0; level < session::level_count; ++level) {
-        QRadioButton* button =
-            make_level_button(this, text_of(session::texts::level_names[level]), places[level]);
+        auto* button =
+            new QRadioButton(caption(session::game_control(session::game_control_id(level))), this);
+        apply_level_colours(*button);
         level_group_->addButton(button, level);
         levels_[static_cast<std::size_t>(level)] = button;
     }
@@ -134,19 +120,30 @@ game_window::game_window(model::random_source source, session::clock_source cloc
     connect(exit_, &QPushButton::clicked, this, &game_window::exit_game);
     connect(new_, &QPushButton::clicked, this, [this] { apply(session.new_game()); });
     connect(reset_, &QPushButton::clicked, this, [this] { apply(session.reset()); });
-    reset_size_ = reset_->size();
-    new_size_ = new_->size();
-    exit_size_ = exit_->size();
     // Tab runs through the level group, then Exit, New and Reset.
     setTabOrder(levels_[0], exit_);
     setTabOrder(exit_, new_);
     setTabOrder(new_, reset_);
 
     apply_level_colours(*notice_);
-    notice_->setGeometry(QRect(game_template::notice.topLeft(),
-                               game_template::notice.size().expandedTo(notice_->sizeHint())));
 
-    help_->setGeometry(game_template::help_button);
+    // Every control at its template place, in dialog units of this window's own dialog font.
+    const session::base_units units = use_dialog_font(*this);
+    const auto place = [units](session::game_control_id id) {
+        return dialog_place(session::game_control(id).place, units);
+    };
+    resize(dialog_place(session::game_client, units).size());
+    for (int level = 0; level < session::level_count; ++level)
+        levels_[static_cast<std::size_t>(level)]->setGeometry(
+            place(session::game_control_id(level)));
+    reset_->setGeometry(place(session::reset_button));
+    new_->setGeometry(place(session::new_button));
+    exit_->setGeometry(place(session::exit_button));
+    notice_->setGeometry(place(session::notice));
+    help_->setGeometry(to_qrect(session::help_button_pixels));
+    reset_size_ = reset_->size();
+    new_size_ = new_->size();
+    exit_size_ = exit_->size();
     connect(help_, &QAbstractButton::clicked, this, &game_window::show_help);
 
     clock_.setTimerType(Qt::PreciseTimer);

@@ -2,7 +2,6 @@
 #include "help_dialog.hpp"
 
 #include "dialog_units.hpp"
-#include "session/texts.hpp"
 
 #include <QLabel>
 #include <QPixmap>
@@ -10,37 +9,33 @@
 
 namespace kintrel::qt {
 
-namespace {
-
-QLabel* make_text(QWidget* parent, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    // The template's width was made for its own font; never cut the text short.
-    label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
-    return label;
-}
-
-} // namespace
-
 help_dialog::help_dialog(QWidget* parent)
     : QDialog(parent), picture_(new QLabel(this)),
-      ok_(new QPushButton(QString::fromUtf8(session::texts::help_ok_button), this)) {
+      ok_(new QPushButton(caption(session::help_control(session::help_ok)), this)) {
     setWindowTitle(QString::fromUtf8(session::texts::help_title));
     setObjectName(QStringLiteral("help_dialog"));
     setModal(true);
-    setFixedSize(help_template::client.size());
+    QLabel* const lines[] = {
+        new QLabel(caption(session::help_control(session::help_copyright)), this),
+        new QLabel(caption(session::help_control(session::help_web_address)), this)};
+    // Every control made first: the dialog font goes to the controls there are.
+    const session::base_units units = use_dialog_font(*this);
+    const auto place = [units](session::help_control_id id) {
+        return dialog_place(session::help_control(id).place, units);
+    };
+    setFixedSize(dialog_place(session::help_client, units).size());
+    lines[0]->setGeometry(place(session::help_copyright));
+    lines[1]->setGeometry(place(session::help_web_address));
 
     // The picture shows at its own size.
     const QPixmap pixmap(QStringLiteral(":/kintrel/help_picture.bmp"));
     picture_->setPixmap(pixmap);
-    picture_->setGeometry(QRect(help_template::picture.topLeft(), pixmap.size()));
+    picture_->setGeometry(QRect(place(session::help_picture).topLeft(), pixmap.size()));
 
     ok_->setDefault(true);
-    ok_->setGeometry(help_template::ok);
+    ok_->setGeometry(place(session::help_ok));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-    make_text(this, QString::fromUtf8(session::texts::notice), help_template::copyright);
-    make_text(this, QString::fromUtf8(session::texts::help_web_address),
-              help_template::web_address);
     ok_->setFocus();
 }
 

@@ -25,22 +25,22 @@ wid=$(kintrel_wait_window kintrel)
 [ -n "$wid" ] || { echo "FAIL: no window titled kintrel"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 echo "window $wid at $X,$Y, ${WIDTH}x$HEIGHT"
-if [ "$WIDTH" != 632 ] || [ "$HEIGHT" != 780 ]; then
+if [ "$WIDTH" != 632 ] || [ "$HEIGHT" != 720 ]; then
     echo "FAIL: client size ${WIDTH}x$HEIGHT"
     exit 1
 fi
 
-# 632 x 780 at degree 8: c = 30, N = 240. Yellow line 5 (bit 3) passes (215, 135); its
-# upper-left blob covers (180..189, 100..109).
+# 632 x 720 at degree 8: c = 26, N = 208. Yellow line 5 (bit 3) passes (215, 143); its
+# upper-left blob covers (160..169, 88..97).
 pixel_is() { [ "$(kintrel_pixel $((X + $1)) $((Y + $2)))" = "$3" ]; }
 board_sum() { import -window root -crop "${WIDTH}x$((HEIGHT - 100))+$X+$Y" rgb:- 2>/dev/null | md5sum; }
 changed_from() { [ "$(board_sum)" != "$1" ]; }
 
-kintrel_until 100 pixel_is 215 135 64,111,64 || { echo "FAIL: the board was not painted"; exit 1; }
+kintrel_until 100 pixel_is 215 143 64,111,64 || { echo "FAIL: the board was not painted"; exit 1; }
 echo "ok: first board painted"
 
-xdotool mousemove $((X + 185)) $((Y + 105)) click 1
-kintrel_until 50 pixel_is 215 135 255,255,0 || { echo "FAIL: the blob click drew no line"; exit 1; }
+xdotool mousemove $((X + 165)) $((Y + 93)) click 1
+kintrel_until 50 pixel_is 215 143 255,255,0 || { echo "FAIL: the blob click drew no line"; exit 1; }
 echo "ok: a click on a blob drew its yellow line"
 
 before=$(board_sum)
@@ -48,9 +48,10 @@ xdotool key h
 kintrel_until 50 changed_from "$before" || { echo "FAIL: H changed nothing on the board"; exit 1; }
 echo "ok: H gave a hint"
 
-# "Hard" sits at (11, 91): degree 12 makes the cells 20 pixels, so line 5 no longer passes there.
-xdotool mousemove $((X + 25)) $((Y + 99)) click 1
-kintrel_until 50 pixel_is 215 135 0,0,0 || { echo "FAIL: Hard did not redraw the board"; exit 1; }
+# "Hard" covers (11..57, 84..98): degree 12 makes the cells 17 pixels, so line 5 no longer passes
+# there.
+xdotool mousemove $((X + 25)) $((Y + 91)) click 1
+kintrel_until 50 pixel_is 215 143 0,0,0 || { echo "FAIL: Hard did not redraw the board"; exit 1; }
 echo "ok: Hard drew a degree-12 board"
 
 xdotool mousemove $((X + 300)) $((Y + 300)) key Escape

@@ -93,29 +93,32 @@ class window_test : public ::testing::Test {
 // 314).
 TEST_F(window_test, controls_sit_at_their_template_places_and_the_help_button_never_moves) {
     open();
-    namespace place = kintrel::qt::game_template;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("kintrel"));
-    EXPECT_EQ(window.level_button(0)->pos(), QPoint(11, 52));
-    EXPECT_EQ(window.level_button(1)->pos(), QPoint(11, 72));
-    EXPECT_EQ(window.level_button(2)->pos(), QPoint(11, 91));
-    EXPECT_EQ(window.notice()->pos(), QPoint(11, 756));
+    EXPECT_EQ(window.level_button(0)->pos(), QPoint(11, 48));
+    EXPECT_EQ(window.level_button(1)->pos(), QPoint(11, 66));
+    EXPECT_EQ(window.level_button(2)->pos(), QPoint(11, 84));
+    EXPECT_EQ(window.notice()->pos(), QPoint(11, 698));
     EXPECT_EQ(window.help_button()->geometry(), QRect(80, 10, 50, 50));
-    // The push buttons keep their template size, 75 x 23, on the row under the board.
+    // The push buttons keep their template size, 75 x 21, on the row under the board.
     struct row {
         QPushButton* button;
         int x;
     };
     for (const row& r : {row{window.reset_button(), 100}, row{window.new_button(), 237},
                          row{window.exit_button(), 374}})
-        EXPECT_EQ(r.button->geometry(), QRect(r.x, 838, 75, 23)) << r.button->text().toStdString();
+        EXPECT_EQ(r.button->geometry(), QRect(r.x, 838, 75, 21)) << r.button->text().toStdString();
     EXPECT_TRUE(window.exit_button()->isDefault());
-    EXPECT_EQ(place::client.size(), QSize(632, 780));
+    EXPECT_EQ(
+        kintrel::qt::dialog_place(kintrel::session::game_client,
+                                  kintrel::qt::dialog_base_units(window.exit_button()->font()))
+            .size(),
+        QSize(632, 720));
     window.resize(300, 200);
     EXPECT_EQ(window.help_button()->geometry(), QRect(80, 10, 50, 50));
 }
 
 TEST_F(window_test, level_buttons_and_notice_show_light_yellow_text_on_black) {
-    open(1, kintrel::qt::game_template::client.size()); // no size change: the notice stays
+    open(1, window.size()); // the size it starts with: no size change, so the notice stays
     ASSERT_TRUE(window.notice()->isVisible());
     const QImage shown = shown_pixels(window);
     for (QWidget* control :
@@ -157,7 +160,7 @@ TEST_F(window_test, help_button_shows_the_blue_face_while_held_down) {
 }
 
 TEST_F(window_test, the_notice_goes_at_the_first_size_change_only) {
-    open(0, QSize(632, 780));
+    open(0, QSize(632, 720));
     // open() resized to the size the window already had: no change.
     EXPECT_TRUE(window.notice()->isVisible());
     window.move(40, 40);
@@ -313,7 +316,7 @@ TEST_F(window_test, the_help_picture_opens_centred_and_never_stacks) {
         EXPECT_EQ(help.windowTitle(), QStringLiteral("Kintrel"));
         EXPECT_EQ(help.picture()->pixmap().size(), QSize(530, 520));
         EXPECT_EQ(help.picture()->pos(), QPoint(11, 11));
-        EXPECT_EQ(help.ok_button()->geometry(), QRect(239, 577, 75, 23));
+        EXPECT_EQ(help.ok_button()->geometry(), QRect(239, 533, 75, 21));
         EXPECT_LE((help.geometry().center() - window.geometry().center()).manhattanLength(), 2);
         // F1 and the "?" command again, while it is open.
         QTest::keyClick(&help, Qt::Key_F1);

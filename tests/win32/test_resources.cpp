@@ -1,6 +1,8 @@
-// What the compiled resource section holds: artwork, icon group, version block and manifest, read
-// back from this executable as the game reads them. The dialogs are tested as real windows.
+// What the compiled resource section holds: artwork, icon group, version block, manifest and the
+// dialog templates against the shared control table, read back from this executable as the game
+// reads them. The dialogs are tested as real windows.
 #include "res/resource.h"
+#include "session/control_layout.hpp"
 
 #include <windows.h>
 
@@ -50,6 +52,19 @@ class reader {
         std::memcpy(&v, base_ + pos_, sizeof(T));
         pos_ += sizeof(T);
         return v;
+    }
+    // A name or a number: none (0), an ordinal (0xFFFF then the number) or a string.
+    std::wstring name_or_ordinal(WORD* ordinal) {
+        *ordinal = 0;
+        const WORD first = get<WORD>();
+        if (first == 0)
+            return {};
+        if (first == 0xFFFF) {
+            *ordinal = get<WORD>();
+            return {};
+        }
+        pos_ -= sizeof(WORD);
+        return wide_string();
     }
     std::wstring wide_string() {
         std::wstring s;
@@ -352,6 +367,157 @@ TEST(Manifest, AsInvokerDpiAwareAndClassicControls) {
     // Version 6 of the common controls would theme the radio and push buttons.
     EXPECT_EQ(xml.find("Common-Controls"), std::string::npos);
     EXPECT_EQ(xml.find("dependency"), std::string::npos);
+}
+
+// --- the dialog templates against the shared control table ---
+
+struct template_item {
+    DWORD style;
+    int x, y, cx, cy;
+    int id;
+    WORD class_atom; // 0 when the class is named
+    std::wstring class_name;
+    std::wstring text;
+    WORD text_ordinal;
+};
+
+struct dialog_template {
+    DWORD style;
+    int cx, cy;
+    int font_points;
+    std::wstring face;
+    std::vector<template_item> items;
+};
+
+// Reads an extended dialog template, the form the script's DIALOGEX statements compile to.
+dialog_template read_dialog(int id) {
+    const resource_bytes res = find_resource(RT_DIALOG, id);
+    if (!res)
+        throw std::runtime_error("no dialog template " + std::to_string(id));
+    reader r(res.data, res.size);
+    if (r.get<WORD>() != 1 || r.get<WORD>() != 0xFFFF)
+        throw std::runtime_error("not an extended template");
+    dialog_template d{};
+    r.skip(2 * sizeof(DWORD)); // help id, extended style
+    d.style = r.get<DWORD>();
+    const WORD count = r.get<WORD>();
+    r.skip(2 * sizeof(short)); // x, y
+    d.cx = r.get<short>();
+    d.cy = r.get<short>();
+    WORD ordinal = 0;
+    r.name_or_ordinal(&ordinal); // menu
+    r.name_or_ordinal(&ordinal); // class
+    r.wide_string();             // caption
+    if (d.style & DS_SETFONT) {
+        d.font_points = r.get<WORD>();
+        r.skip(sizeof(WORD) + 2); // weight, italic, character set
+        d.face = r.wide_string();
+    }
+    for (WORD i = 0; i < count; ++i) {
+        r.align(4);
+        template_item item{};
+        r.skip(2 * sizeof(DWORD)); // help id, extended style
+        item.style = r.get<DWORD>();
+        item.x = r.get<short>();
+        item.y = r.get<short>();
+        item.cx = r.get<short>();
+        item.cy = r.get<short>();
+        item.id = static_cast<int>(r.get<DWORD>());
+        item.class_name = r.name_or_ordinal(&item.class_atom);
+        item.text = r.name_or_ordinal(&item.text_ordinal);
+        r.skip(r.get<WORD>()); // creation data
+        d.items.push_back(item);
+    }
+    return d;
+}
+
+std::wstring widen_utf8(std::string_view text) {
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                                      static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                        wide.data(), n);
+    return wide;
+}
+
+// What a table kind is in the template: the class atom and the style's low type bits.
+std::pair<WORD, DWORD> template_kind(kintrel::session::control_kind kind) {
+    using kintrel::session::control_kind;
+    switch (kind) {
+    case control_kind::radio:
+        return {0x80, BS_AUTORADIOBUTTON};
+    case control_kind::push_button:
+        return {0x80, BS_PUSHBUTTON};
+    case control_kind::default_push_button:
+        return {0x80, BS_DEFPUSHBUTTON};
+    case control_kind::text:
+        return {0x82, SS_LEFT};
+    case control_kind::picture:
+        break;
+    }
+    return {0x82, SS_BITMAP};
+}
+
+struct table_row {
+    const kintrel::session::control& control;
+    int resource_id;
+};
+
+// Every template item is one table row and every table row one item, each at the same place,
+// of the same kind and with the same text.
+void expect_template_matches(const dialog_template& d, kintrel::session::dialog_rect client,
+                             const std::vector<table_row>& table) {
+    EXPECT_EQ(d.cx, client.cx);
+    EXPECT_EQ(d.cy, client.cy);
+    EXPECT_EQ(d.font_points, kintrel::session::dialog_font_points);
+    ASSERT_EQ(d.items.size(), table.size());
+    for (const table_row& row : table) {
+        const kintrel::session::control& c = row.control;
+        SCOPED_TRACE(std::string(c.text.empty() ? "picture" : c.text));
+        const auto item = std::find_if(d.items.begin(), d.items.end(), [&](const template_item& i) {
+            return i.id == row.resource_id && (i.id != IDC_STATIC || i.text == widen_utf8(c.text));
+        });
+        ASSERT_NE(item, d.items.end()) << "not in the template";
+        EXPECT_EQ((kintrel::session::dialog_rect{item->x, item->y, item->cx, item->cy}), c.place);
+        const auto [atom, type] = template_kind(c.kind);
+        // The resource compiler may name a predefined class instead of giving its atom.
+        const std::wstring name = atom == 0x80 ? L"button" : L"static";
+        if (item->class_atom != 0) {
+            EXPECT_EQ(item->class_atom, atom);
+        } else {
+            EXPECT_EQ(CompareStringOrdinal(item->class_name.c_str(), -1, name.c_str(), -1, TRUE),
+                      CSTR_EQUAL)
+                << std::string(item->class_name.begin(), item->class_name.end());
+        }
+        EXPECT_EQ(item->style & (atom == 0x80 ? DWORD{BS_TYPEMASK} : DWORD{SS_TYPEMASK}), type);
+        if (c.kind == kintrel::session::control_kind::picture) {
+            EXPECT_EQ(item->text_ordinal, IDB_HELP_PICTURE);
+        } else {
+            EXPECT_EQ(item->text, widen_utf8(c.text));
+        }
+    }
+}
+
+TEST(DialogTemplates, TheGameWindowsTemplateIsTheSharedControlTable) {
+    namespace s = kintrel::session;
+    const std::vector<table_row> table{
+        {s::game_control(s::easy), IDC_EASY},      {s::game_control(s::medium), IDC_MEDIUM},
+        {s::game_control(s::hard), IDC_HARD},      {s::game_control(s::exit_button), IDOK},
+        {s::game_control(s::new_button), IDC_NEW}, {s::game_control(s::reset_button), IDC_RESET},
+        {s::game_control(s::notice), IDC_NOTICE}};
+    // Each table row names its own control.
+    ASSERT_EQ(table.size(), std::size(s::game_controls));
+    expect_template_matches(read_dialog(IDD_KINTREL_DIALOG), s::game_client, table);
+}
+
+TEST(DialogTemplates, TheHelpPicturesTemplateIsTheSharedControlTable) {
+    namespace s = kintrel::session;
+    const std::vector<table_row> table{{s::help_control(s::help_ok), IDOK},
+                                       {s::help_control(s::help_picture), IDC_HELP_PICTURE},
+                                       {s::help_control(s::help_copyright), IDC_STATIC},
+                                       {s::help_control(s::help_web_address), IDC_STATIC}};
+    ASSERT_EQ(table.size(), std::size(s::help_controls));
+    expect_template_matches(read_dialog(IDD_HELP_DIALOG), s::help_client, table);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
-// Real windows made from the game's dialog templates: styles, tab and radio order, control pixels,
-// and that every text and the help picture fit where the templates put them.
+// Real windows made from the game's dialog templates: styles, tab and radio order, control pixels
+// from the shared table and the dialog font's own measures, and that every text and the help
+// picture fit where the templates put them.
 #include "res/resource.h"
+#include "session/control_layout.hpp"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,6 +53,27 @@ class dialog_window {
         RECT r{x, y, cx, cy};
         MapDialogRect(hwnd_, &r);
         return r;
+    }
+    // The base units measured from the dialog's font as the shared rule measures them: the
+    // extent of the 52 letters and the font's height.
+    kintrel::session::base_units measured_base_units() const {
+        const std::string_view letters = kintrel::session::base_unit_letters;
+        HDC dc = GetDC(hwnd_);
+        HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        GetTextExtentPoint32A(dc, letters.data(), static_cast<int>(letters.size()), &extent);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, previous);
+        ReleaseDC(hwnd_, dc);
+        return kintrel::session::base_units_of(extent.cx, metrics.tmHeight);
+    }
+    int logical_dpi() const {
+        HDC dc = GetDC(hwnd_);
+        const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+        ReleaseDC(hwnd_, dc);
+        return dpi;
     }
 
   private:
@@ -129,23 +154,42 @@ TEST_F(GameWindowTemplate, TabStopsAndRadioGroup) {
               (std::vector<int>{IDC_EASY, IDC_MEDIUM, IDC_HARD, IDOK, IDC_NEW, IDC_RESET}));
 }
 
-TEST_F(GameWindowTemplate, ControlsSitWhereTheirDialogUnitsSay) {
+// The resource id of each row of the shared table, in its order.
+constexpr int game_control_ids[] = {IDC_EASY, IDC_MEDIUM, IDC_HARD,  IDOK,
+                                    IDC_NEW,  IDC_RESET,  IDC_NOTICE};
+static_assert(std::size(game_control_ids) == std::size(kintrel::session::game_controls));
+
+TEST_F(GameWindowTemplate, TheSharedRuleMeasuresTheDialogFontAsThePlatformDoes) {
     ASSERT_NE(dialog.get(), nullptr);
-    struct row {
-        int id;
-        int x, y, cx, cy;
-    };
-    for (const row& r :
-         {row{IDC_EASY, 7, 32, 31, 10}, row{IDC_MEDIUM, 7, 44, 40, 10},
-          row{IDC_HARD, 7, 56, 31, 10}, row{IDOK, 253, 459, 50, 14}, row{IDC_NEW, 185, 459, 50, 14},
-          row{IDC_RESET, 117, 459, 50, 14}, row{IDC_NOTICE, 7, 465, 81, 8}}) {
-        SCOPED_TRACE("control " + std::to_string(r.id));
-        HWND control = dialog.item(r.id);
+    const kintrel::session::base_units measured = dialog.measured_base_units();
+    // Four by eight dialog units are one base unit each way.
+    const RECT platform = dialog.dialog_units(0, 0, 4, 8);
+    EXPECT_EQ(measured.cx, platform.right);
+    EXPECT_EQ(measured.cy, platform.bottom);
+    if (dialog.logical_dpi() == 96) {
+        EXPECT_EQ(measured, kintrel::session::win32_base_units_96dpi);
+    }
+    EXPECT_EQ(width(dialog.client()),
+              kintrel::session::dialog_x_to_pixels(kintrel::session::game_client.cx, measured));
+    EXPECT_EQ(height(dialog.client()),
+              kintrel::session::dialog_y_to_pixels(kintrel::session::game_client.cy, measured));
+}
+
+TEST_F(GameWindowTemplate, ControlsSitWhereTheSharedTableSaysInTheDialogFontsPixels) {
+    ASSERT_NE(dialog.get(), nullptr);
+    const kintrel::session::base_units units = dialog.measured_base_units();
+    for (std::size_t i = 0; i < std::size(game_control_ids); ++i) {
+        const kintrel::session::control& c = kintrel::session::game_controls[i];
+        SCOPED_TRACE(std::string(c.text));
+        HWND control = dialog.item(game_control_ids[i]);
         ASSERT_NE(control, nullptr);
         const RECT got = dialog.item_rect(control);
-        const RECT want = dialog.dialog_units(r.x, r.y, r.cx, r.cy);
+        const RECT want = dialog.dialog_units(c.place.x, c.place.y, c.place.cx, c.place.cy);
         EXPECT_EQ(std::vector<LONG>({got.left, got.top, width(got), height(got)}),
                   std::vector<LONG>({want.left, want.top, want.right, want.bottom}));
+        const kintrel::session::pixel_rect shared = kintrel::session::to_pixels(c.place, units);
+        EXPECT_EQ(std::vector<LONG>({got.left, got.top, width(got), height(got)}),
+                  std::vector<LONG>({shared.x, shared.y, shared.width, shared.height}));
         EXPECT_TRUE(IsWindowVisible(control));
     }
 }

@@ -16,7 +16,7 @@ kintrel_packages() { # SET: prints "PACKAGE" or "PACKAGE norecommends", one a li
         # Qt 6 Widgets without recommends is the whole set (about 76 MB); without a real font
         # every glyph draws as a hollow box. The Debian package's checks need dpkg-shlibdeps and
         # desktop-file-validate.
-        printf '%s norecommends\n' qt6-base-dev fonts-dejavu-core
+        printf '%s norecommends\n' qt6-base-dev fonts-dejavu-core fonts-liberation
         printf '%s\n' dpkg-dev desktop-file-utils
         ;;
     win)
