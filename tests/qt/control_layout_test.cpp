@@ -107,8 +107,7 @@ std::string points_text(const std::vector<QPoint>& points) {
 class control_layout_test : public ::testing::TestWithParam<int> {
   protected:
     void open(std::int32_t level, std::optional<QSize> client = std::nullopt) {
-        window.session.load_level(level);
-        ASSERT_TRUE(window.session.start());
+        ASSERT_TRUE(window.start(level));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         if (client)
