@@ -1,7 +1,7 @@
 #!/bin/bash
 # Sets up a fresh machine, builds every tree once and runs every test: the native unit and Qt
-# tests, short fuzz runs, the page in Chromium, then the Win32 and end-to-end tests under Wine on
-# a private virtual display.
+# tests, short fuzz runs, the Win32 and end-to-end tests under Wine on a private virtual display,
+# then the page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/common.sh
@@ -16,9 +16,6 @@ ctest --test-dir "$build/native" --output-on-failure -j2 -LE e2e
 # Short fixed-seed runs of the fuzz targets (clang, sanitizers) in a tree of their own.
 tools/fuzz.sh
 
-# The page in build/web (Emscripten), tested in Chromium through Playwright.
-tools/test-web.sh
-
 kintrel_build win
 
 # Temporary files of this run only: a second run on the same machine has its own.
@@ -31,3 +28,7 @@ kintrel_wine_start "$build/win"
 # One at a time: the GUI tests share one display, one focus and one registry.
 ctest --test-dir "$build/win" --output-on-failure
 KINTREL_WIN_BUILD="$build/win" ctest --test-dir "$build/native" --output-on-failure -L e2e
+
+# The page in build/web (Emscripten), tested in Chromium through Playwright; after the Win32
+# tests, whose board renderings its pixel comparison reads.
+KINTREL_WIN_BUILD="$build/win" tools/test-web.sh

@@ -1,7 +1,8 @@
 // The page's board against the Win32 build's: the fixed boards drawn through the canvas back end
 // at device pixel ratio 1 (tests/web/fixed_boards_canvas.cpp, built in the web tree) and the
 // Win32 renderings that the Win32 test tree wrote under KINTREL_WIN_BUILD (build/win by default)
-// must agree on every pixel outside either side's text cells. Skips when there are none.
+// must agree on every pixel outside either side's text cells. Skips when there are none, unless
+// KINTREL_WIN_BUILD names the tree: then a missing rendering is a failure.
 import { test, expect } from '@playwright/test';
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -16,8 +17,10 @@ const renderings = join(process.env.KINTREL_WIN_BUILD || resolve(here, '../../bu
 test('the fixed boards match the Win32 renderings outside the text cells', async ({ page }) => {
   // Nine boards of up to 1000 x 1100 pixels, each drawn twice and read back.
   test.setTimeout(180_000);
-  test.skip(!existsSync(join(renderings, 'd8-unsolved.bmp')),
+  const rendered = existsSync(join(renderings, 'd8-unsolved.bmp'));
+  test.skip(!rendered && !process.env.KINTREL_WIN_BUILD,
             'no Win32 renderings: run the Win32 tests first, or set KINTREL_WIN_BUILD');
+  expect(rendered, renderings).toBe(true);
   expect(existsSync(page_file), page_file).toBe(true);
   await page.goto(pathToFileURL(page_file).href);
   await expect(page.locator('body')).toHaveAttribute('data-state', 'ready');
