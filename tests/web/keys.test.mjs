@@ -131,3 +131,34 @@ test('the clock counts while the help picture is open', async ({ page }) => {
     await page.keyboard.press('h');
   await expect(status).toHaveText('Congratulations! Solved in 10 seconds.');
 });
+
+test('Tab visits "?", the level group, Exit, New and Reset, in that order', async ({ page }) => {
+  await open(page, '1');
+  const focused = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return e.type === 'radio' ? 'level ' + e.value : e.id;
+  });
+  const order = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await focused());
+  }
+  expect(order).toEqual(['help-button', 'level 1', 'exit', 'new', 'reset']);
+  // And back the other way.
+  const back = [];
+  for (let i = 0; i < 4; ++i) {
+    await page.keyboard.press('Shift+Tab');
+    back.push(await focused());
+  }
+  expect(back).toEqual(['new', 'exit', 'level 1', 'help-button']);
+});
+
+test('the help picture is there before the first "?": nothing waits for it', async ({ page }) => {
+  await open(page, undefined);
+  // The page's load event waits for every picture that loads eagerly, and only for those.
+  await page.waitForLoadState('load');
+  expect(await page.locator('#help-picture').evaluate((img) =>
+    [img.complete, img.naturalWidth, img.naturalHeight])).toEqual([true, 530, 520]);
+  await page.keyboard.press('F1');
+  await expect(page.locator('#help')).toBeVisible();
+});
