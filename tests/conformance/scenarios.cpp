@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <sstream>
 
 namespace kintrel::conformance {
 
@@ -489,21 +490,31 @@ std::string describe(const step& s) {
         return out;
     }
     case step_kind::press:
-        return out + "press";
-    case step_kind::move:
-        return out + "move";
+    case step_kind::move: {
+        std::ostringstream point;
+        point << (s.kind == step_kind::press ? "press " : "move ") << s.x << ' ' << s.y;
+        return out + point.str();
+    }
     case step_kind::resize:
-        return out + "resize";
-    case step_kind::click:
-        return out + "click";
+        return out + "resize " + std::to_string(static_cast<int>(s.x)) + ' ' +
+               std::to_string(static_cast<int>(s.y));
+    case step_kind::click: {
+        static const char* const buttons[] = {"easy", "medium", "hard", "reset",
+                                              "new",  "exit",   "help"};
+        return out + "click " + buttons[static_cast<int>(s.target)];
+    }
     case step_kind::close_help:
         return out + "close-help";
     case step_kind::close:
         return out + "close";
     case step_kind::tick:
-        return out + "tick";
-    case step_kind::expect:
-        return out + "expect";
+        return out + "tick " + std::to_string(s.seconds);
+    case step_kind::expect: {
+        static const char* const whats[] = {"lit-yellow", "lit-cyan", "total",  "target",
+                                            "solved",     "level",    "degree", "notice",
+                                            "help-open",  "seconds",  "ended",  "stored"};
+        return out + "expect " + whats[static_cast<int>(s.what)];
+    }
     }
     return out;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -87,6 +88,11 @@ struct scenario {
     std::vector<random_answer> random;
     std::vector<step> steps;
 };
+
+// Test names print the scenario's name, not its bytes.
+inline void PrintTo(const scenario& s, std::ostream* out) {
+    *out << s.name;
+}
 
 // Reads the whole table; throws parse_error at the first line it cannot take.
 std::vector<scenario> parse_scenarios(std::string_view text);
