@@ -1,7 +1,8 @@
-// The drawing-context interface that the board painter and the hover feedback draw on.
+// The stateless drawing interface that the board painter and the hover feedback draw on.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kintrel::gfx {
@@ -13,73 +14,70 @@ constexpr color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return color{r} | (color{g} << 8) | (color{b} << 16);
 }
 
+struct point {
+    int x;
+    int y;
+    friend bool operator==(const point&, const point&) = default;
+};
+
+// Half-open: covers x <= px < x + w and y <= py < y + h; empty when w or h is 0 or less.
+struct rect {
+    int x;
+    int y;
+    int w;
+    int h;
+    bool empty() const { return w <= 0 || h <= 0; }
+    friend bool operator==(const rect&, const rect&) = default;
+};
+
 enum class pen_style { solid, dot };
 
-// Shaped like a device context: the painter relies on its side effects (a fill leaves the
-// background colour set, text cells are opaque in the current background colour).
+// How a line is drawn. A dotted pen one pixel wide runs 3 pixels in colour and 3 in gaps; a
+// dotted pen wider than one pixel draws solid, and gaps then plays no part.
+struct pen {
+    pen_style style;
+    int width;
+    color colour;
+    color gaps = 0;
+    friend bool operator==(const pen&, const pen&) = default;
+};
+
+// Every call carries all it needs: nothing is left set from one call to the next. The shapes
+// come from raster.hpp, so that every back end covers the same pixels.
 class draw_context {
   public:
     virtual ~draw_context() = default;
 
-    // Fills w x h pixels at (x, y) and leaves the background colour set to fill.
-    virtual void fill_solid_rect(int x, int y, int w, int h, color fill) = 0;
+    // Fills the rectangle; an empty one fills nothing.
+    virtual void fill_rect(const rect& r, color fill) = 0;
 
-    // Makes a pen and selects it. False when the pen cannot be made: nothing was selected
-    // and the caller skips the layer that needed it.
-    virtual bool push_pen(pen_style style, int width, color stroke) = 0;
-    // Selects the pen that was current before the matching push_pen back and deletes it.
-    virtual void pop_pen() = 0;
+    // Whether lines in this pen can be drawn. A back end that must make an object for the pen
+    // (a GDI pen) makes it here and keeps it for the lines that follow; false when it cannot,
+    // and the caller leaves out the layer that needed the pen.
+    virtual bool pen_ready(const pen& p) = 0;
 
-    virtual void move_to(int x, int y) = 0;
-    virtual void line_to(int x, int y) = 0;
+    // The segments between consecutive points, each drawn as a line of its own: a width-1 line
+    // leaves out its last pixel and starts its dots afresh, a wider one has a round end at each
+    // point.
+    virtual void polyline(std::span<const point> points, const pen& p) = 0;
 
-    virtual void set_text_color(color text) = 0;
-    virtual void set_bk_color(color background) = 0;
-
-    // Makes a font of the given size in tenths of a point (converted with the screen's
-    // vertical resolution, default face) and selects it. False when it cannot be made:
-    // nothing was selected and text comes out in the font that is current.
-    virtual bool push_point_font(int tenths_of_point) = 0;
-    // Selects the previous font back and deletes the one made by push_point_font.
-    virtual void pop_font() = 0;
-
-    // Opaque text with its top-left corner at (x, y), the cell filled with the background colour.
-    virtual void text_out(int x, int y, std::string_view text) = 0;
-};
-
-// Selects a pen for one layer; the layer is skipped when the pen could not be made.
-class scoped_pen {
-  public:
-    scoped_pen(draw_context& dc, pen_style style, int width, color stroke)
-        : dc_(dc), ok_(dc.push_pen(style, width, stroke)) {}
-    ~scoped_pen() {
-        if (ok_)
-            dc_.pop_pen();
+    void line(point from, point to, const pen& p) {
+        const point both[] = {from, to};
+        polyline(both, p);
     }
-    scoped_pen(const scoped_pen&) = delete;
-    scoped_pen& operator=(const scoped_pen&) = delete;
-    explicit operator bool() const { return ok_; }
 
-  private:
-    draw_context& dc_;
-    bool ok_;
+    // Opaque text with its top-left corner at 'at': its cell, as wide as the text's advance and
+    // as high as the font, is filled with 'cell', the glyphs drawn in 'ink'. The size is in
+    // tenths of a point at the screen's resolution (point_pixels); 0 is the platform's stock
+    // font, and so is any size whose font the back end cannot make.
+    virtual void text(point at, std::string_view text, int point_tenths, color ink, color cell) = 0;
 };
 
-// Selects a point-size font for one text; the text still comes out when the font failed.
-class scoped_point_font {
-  public:
-    scoped_point_font(draw_context& dc, int tenths_of_point)
-        : dc_(dc), ok_(dc.push_point_font(tenths_of_point)) {}
-    ~scoped_point_font() {
-        if (ok_)
-            dc_.pop_font();
-    }
-    scoped_point_font(const scoped_point_font&) = delete;
-    scoped_point_font& operator=(const scoped_point_font&) = delete;
-
-  private:
-    draw_context& dc_;
-    bool ok_;
-};
+// Pixels of a font of the given size in tenths of a point at dots_per_inch, rounded to the
+// nearest pixel, halves up: the one rule every back end sizes its fonts by.
+constexpr int point_pixels(int tenths_of_point, int dots_per_inch) {
+    const long long scaled = static_cast<long long>(tenths_of_point) * dots_per_inch;
+    return static_cast<int>((scaled + 360) / 720);
+}
 
 } // namespace kintrel::gfx

@@ -5,81 +5,83 @@ namespace kintrel::view {
 
 namespace {
 
-void draw(gfx::draw_context& dc, const segment& s) {
-    dc.move_to(s.from.x, s.from.y);
-    dc.line_to(s.to.x, s.to.y);
+gfx::point at(point p) {
+    return {p.x, p.y};
+}
+
+void draw(gfx::draw_context& dc, const segment& s, const gfx::pen& pen) {
+    dc.line(at(s.from), at(s.to), pen);
 }
 
 void fill(gfx::draw_context& dc, const rect& r, gfx::color colour) {
-    dc.fill_solid_rect(r.x, r.y, r.w, r.h, colour);
+    dc.fill_rect({r.x, r.y, r.w, r.h}, colour);
+}
+
+// Numbers and labels: the default font, white on black cells.
+void label(gfx::draw_context& dc, point p, std::string_view text) {
+    dc.text(at(p), text, 0, palette::text, palette::background);
 }
 
 void draw_grid(gfx::draw_context& dc, const board_geometry& g) {
-    const gfx::scoped_pen pen(dc, gfx::pen_style::solid, grid_pen_width, palette::grid);
-    if (!pen)
+    if (!dc.pen_ready(pens::grid))
         return;
     for (int t = 0; t < g.line_count(); ++t)
-        draw(dc, g.yellow_line(t));
+        draw(dc, g.yellow_line(t), pens::grid);
     for (int t = 0; t < g.line_count(); ++t)
-        draw(dc, g.cyan_line(t));
+        draw(dc, g.cyan_line(t), pens::grid);
 }
 
 void draw_factor_lines(gfx::draw_context& dc, const board_geometry& g, std::uint32_t mask,
-                       gfx::color colour, segment (board_geometry::*line)(int) const) {
-    const gfx::scoped_pen pen(dc, gfx::pen_style::solid, factor_pen_width, colour);
-    if (!pen)
+                       const gfx::pen& pen, segment (board_geometry::*line)(int) const) {
+    if (!dc.pen_ready(pen))
         return;
     for (int t = 0; t < g.line_count(); ++t)
         if (model::bit_set(mask, g.bit_of_line(t)))
-            draw(dc, (g.*line)(t));
+            draw(dc, (g.*line)(t), pen);
 }
 
 void draw_columns(gfx::draw_context& dc, const board_geometry& g) {
-    // The gaps between the dots take the background colour, black since the background fill.
-    const gfx::scoped_pen pen(dc, gfx::pen_style::dot, column_pen_width, palette::column);
-    if (!pen)
+    if (!dc.pen_ready(pens::column))
         return;
     for (int k = 0; k < g.column_count(); ++k)
-        draw(dc, g.column_line(k));
+        draw(dc, g.column_line(k), pens::column);
 }
 
 // The numbers and labels belong to the error-bar pen's layer and go with it when it fails.
 void draw_error_strip(gfx::draw_context& dc, const board_geometry& g, const model::puzzle& game) {
-    const gfx::scoped_pen pen(dc, gfx::pen_style::solid, error_pen_width, palette::error_bar);
-    if (!pen)
+    if (!dc.pen_ready(pens::error_bar))
         return;
     for (int k = 0; k < g.column_count(); ++k) {
         const int p = g.power_of_column(k);
         if (!game.solved)
-            draw(dc, g.error_bar(k, game.target_coeffs[p], game.total_coeffs[p]));
-        const point total = g.number_position(k, g.total_row_y());
-        dc.text_out(total.x, total.y, std::to_string(game.total_coeffs[p]));
-        const point target = g.number_position(k, g.target_row_y());
-        dc.text_out(target.x, target.y, std::to_string(game.target_coeffs[p]));
+            draw(dc, g.error_bar(k, game.target_coeffs[p], game.total_coeffs[p]), pens::error_bar);
+        label(dc, g.number_position(k, g.total_row_y()), std::to_string(game.total_coeffs[p]));
+        label(dc, g.number_position(k, g.target_row_y()), std::to_string(game.target_coeffs[p]));
     }
     const int x = g.label_x();
-    dc.text_out(x, g.total_row_y(), "Total");
-    dc.text_out(x, g.plus_label_y(), "+");
-    dc.text_out(x, g.error_label_y(), "Error");
-    dc.text_out(x, g.minus_label_y(), "-");
-    dc.text_out(x, g.target_row_y(), "Target");
+    label(dc, {x, g.total_row_y()}, "Total");
+    label(dc, {x, g.plus_label_y()}, "+");
+    label(dc, {x, g.error_label_y()}, "Error");
+    label(dc, {x, g.minus_label_y()}, "-");
+    label(dc, {x, g.target_row_y()}, "Target");
 }
 
 void draw_baseline(gfx::draw_context& dc, const board_geometry& g) {
-    const gfx::scoped_pen pen(dc, gfx::pen_style::solid, baseline_pen_width, palette::baseline);
-    if (!pen)
+    if (!dc.pen_ready(pens::baseline))
         return;
-    draw(dc, g.baseline());
+    draw(dc, g.baseline(), pens::baseline);
 }
 
-// Both texts sit on dark green cells: the banner fill leaves the background colour set.
+// Both texts sit on dark green cells. At a cell size of 0 or less the banner has no width, so
+// it is not filled at all (its formula would give a width of 0 or less); the texts still come
+// out where the formulas put them, on their green cells.
 void draw_banner(gfx::draw_context& dc, const board_geometry& g, std::int32_t elapsed_seconds) {
-    fill(dc, g.banner(), palette::banner);
-    {
-        const gfx::scoped_point_font font(dc, congratulations_tenths);
-        dc.text_out(g.banner_text_x(), g.congratulations_y(), congratulations_text);
-    }
-    dc.text_out(g.banner_text_x(), g.solved_in_y(), solved_in_text(elapsed_seconds));
+    if (g.cell_size > 0)
+        fill(dc, g.banner(), palette::banner);
+    dc.text({g.banner_text_x(), g.congratulations_y()}, congratulations_text,
+            congratulations_tenths, palette::text, palette::banner);
+    dc.text({g.banner_text_x(), g.solved_in_y()}, solved_in_text(elapsed_seconds), 0, palette::text,
+            palette::banner);
 }
 
 void draw_blobs(gfx::draw_context& dc, const board_geometry& g) {
@@ -106,11 +108,7 @@ void draw_squares(gfx::draw_context& dc, const board_geometry& g, const model::p
 }
 
 void draw_title(gfx::draw_context& dc, const board_geometry& g) {
-    // The blob and square fills have left the background colour white or cyan.
-    dc.set_bk_color(palette::background);
-    const gfx::scoped_point_font font(dc, title_tenths);
-    const point p = g.title_position();
-    dc.text_out(p.x, p.y, title_text);
+    dc.text(at(g.title_position()), title_text, title_tenths, palette::text, palette::background);
 }
 
 } // namespace
@@ -121,12 +119,11 @@ std::string solved_in_text(std::int32_t elapsed_seconds) {
 
 void paint_board(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
                  int client_width, int client_height) {
-    dc.fill_solid_rect(0, 0, client_width, client_height, palette::background);
+    dc.fill_rect({0, 0, client_width, client_height}, palette::background);
     draw_grid(dc, g);
-    draw_factor_lines(dc, g, game.yellow_bits, palette::yellow, &board_geometry::yellow_line);
-    draw_factor_lines(dc, g, game.cyan_bits, palette::cyan, &board_geometry::cyan_line);
+    draw_factor_lines(dc, g, game.yellow_bits, pens::yellow, &board_geometry::yellow_line);
+    draw_factor_lines(dc, g, game.cyan_bits, pens::cyan, &board_geometry::cyan_line);
     draw_columns(dc, g);
-    dc.set_text_color(palette::text);
     draw_error_strip(dc, g, game);
     if (game.solved)
         draw_banner(dc, g, game.elapsed_seconds);

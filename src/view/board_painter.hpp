@@ -28,6 +28,17 @@ inline constexpr int factor_pen_width = 5;
 inline constexpr int column_pen_width = 1;
 inline constexpr int error_pen_width = 5;
 inline constexpr int baseline_pen_width = 5;
+// The dotted columns' gaps are black, as the background under them.
+namespace pens {
+inline constexpr gfx::pen grid{gfx::pen_style::solid, grid_pen_width, palette::grid};
+inline constexpr gfx::pen yellow{gfx::pen_style::solid, factor_pen_width, palette::yellow};
+inline constexpr gfx::pen cyan{gfx::pen_style::solid, factor_pen_width, palette::cyan};
+inline constexpr gfx::pen column{gfx::pen_style::dot, column_pen_width, palette::column,
+                                 palette::background};
+inline constexpr gfx::pen error_bar{gfx::pen_style::solid, error_pen_width, palette::error_bar};
+inline constexpr gfx::pen baseline{gfx::pen_style::solid, baseline_pen_width, palette::baseline};
+} // namespace pens
+
 inline constexpr int congratulations_tenths = 150;
 inline constexpr int title_tenths = 200;
 inline constexpr const char* congratulations_text = "Congratulations ";

@@ -55,8 +55,8 @@ class web_game {
     int apply(session::response response);
 
     session::game_session session_;
-    canvas_context board_{line_mode::browser};
-    canvas_context hover_{line_mode::whole_pixels};
+    canvas_context board_;
+    canvas_context hover_;
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<session::help_visit> help_;

@@ -6,6 +6,7 @@
 #include "model/puzzle.hpp"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,40 +65,18 @@ class text_cell_marker final : public gfx::draw_context {
   public:
     explicit text_cell_marker(gfx::draw_context& real) : real_(real) {}
 
-    void fill_solid_rect(int x, int y, int w, int h, gfx::color fill) override {
-        background_ = fill;
-        real_.fill_solid_rect(x, y, w, h, fill);
+    void fill_rect(const gfx::rect& r, gfx::color fill) override { real_.fill_rect(r, fill); }
+    bool pen_ready(const gfx::pen& p) override { return real_.pen_ready(p); }
+    void polyline(std::span<const gfx::point> points, const gfx::pen& p) override {
+        real_.polyline(points, p);
     }
-    bool push_pen(gfx::pen_style style, int width, gfx::color stroke) override {
-        return real_.push_pen(style, width, stroke);
-    }
-    void pop_pen() override { real_.pop_pen(); }
-    void move_to(int x, int y) override { real_.move_to(x, y); }
-    void line_to(int x, int y) override { real_.line_to(x, y); }
-    void set_text_color(gfx::color text) override {
-        text_ = text;
-        real_.set_text_color(text);
-    }
-    void set_bk_color(gfx::color background) override {
-        background_ = background;
-        real_.set_bk_color(background);
-    }
-    bool push_point_font(int tenths_of_point) override {
-        return real_.push_point_font(tenths_of_point);
-    }
-    void pop_font() override { real_.pop_font(); }
-    void text_out(int x, int y, std::string_view text) override {
-        real_.set_bk_color(text_cell_sentinel);
-        real_.set_text_color(text_cell_sentinel);
-        real_.text_out(x, y, text);
-        real_.set_bk_color(background_);
-        real_.set_text_color(text_);
+    void text(gfx::point at, std::string_view text, int point_tenths, gfx::color,
+              gfx::color) override {
+        real_.text(at, text, point_tenths, text_cell_sentinel, text_cell_sentinel);
     }
 
   private:
     gfx::draw_context& real_;
-    gfx::color background_ = 0xFFFFFF;
-    gfx::color text_ = 0;
 };
 
 } // namespace kintrel::testing

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,64 +27,42 @@ namespace session = kintrel::session;
 namespace view = kintrel::view;
 using fz::i64;
 
-struct pen {
-    gfx::pen_style style;
-    int width;
-    gfx::color stroke;
-    friend bool operator==(const pen&, const pen&) = default;
-};
+using pen = gfx::pen;
 
 constexpr pen arrow_pen{gfx::pen_style::dot, 2, 0x80FF80};
 constexpr pen erase_pen{gfx::pen_style::dot, 2, 0x000000};
 
 struct stroke {
-    bool line; // false: move_to
+    bool line; // false: the first point of a polyline
     int x;
     int y;
+    // The pen it was drawn in, when that pen had been made ready before.
     std::optional<pen> in_force;
 };
 
-// Remembers each stroke with the pen selected at the time; pens of a chosen colour cannot be made.
+// Remembers each point with its pen; pens of a chosen colour cannot be made.
 class recording_dc final : public gfx::draw_context {
   public:
     bool arrow_pen_fails = false;
     bool erase_pen_fails = false;
-    std::vector<pen> selected;
+    std::vector<pen> ready;
     std::vector<stroke> strokes;
-    int pushes = 0;
     int other_calls = 0;
-    bool popped_empty = false;
 
-    void fill_solid_rect(int, int, int, int, gfx::color) override { ++other_calls; }
-    bool push_pen(gfx::pen_style style, int width, gfx::color colour) override {
-        const pen p{style, width, colour};
+    void fill_rect(const gfx::rect&, gfx::color) override { ++other_calls; }
+    bool pen_ready(const pen& p) override {
         if ((arrow_pen_fails && p == arrow_pen) || (erase_pen_fails && p == erase_pen))
             return false;
-        ++pushes;
-        selected.push_back(p);
+        ready.push_back(p);
         return true;
     }
-    void pop_pen() override {
-        if (selected.empty())
-            popped_empty = true;
-        else
-            selected.pop_back();
+    void polyline(std::span<const gfx::point> points, const pen& p) override {
+        const bool made = std::find(ready.begin(), ready.end(), p) != ready.end();
+        for (std::size_t i = 0; i < points.size(); ++i)
+            strokes.push_back(
+                {i > 0, points[i].x, points[i].y, made ? std::optional<pen>(p) : std::nullopt});
     }
-    void move_to(int x, int y) override { strokes.push_back({false, x, y, top()}); }
-    void line_to(int x, int y) override { strokes.push_back({true, x, y, top()}); }
-    void set_text_color(gfx::color) override {}
-    void set_bk_color(gfx::color) override {}
-    bool push_point_font(int) override {
-        ++other_calls;
-        return false;
-    }
-    void pop_font() override { ++other_calls; }
-    void text_out(int, int, std::string_view) override { ++other_calls; }
-
-  private:
-    std::optional<pen> top() const {
-        return selected.empty() ? std::nullopt : std::optional<pen>(selected.back());
-    }
+    void text(gfx::point, std::string_view, int, gfx::color, gfx::color) override { ++other_calls; }
 };
 
 // Splits the strokes into arrow figures, checking each one's shape and pen; returns their x.
@@ -153,11 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.cell_size = c;
     const view::hover_result result = session.hover(dc, static_cast<int>(x), static_cast<int>(y));
 
-    FUZZ_CHECK(!dc.popped_empty && dc.selected.empty());
     FUZZ_CHECK(dc.other_calls == 0);
     if (game.solved) {
         FUZZ_CHECK(result == view::hover_result::nothing);
-        FUZZ_CHECK(dc.pushes == 0 && dc.strokes.empty());
+        FUZZ_CHECK(dc.ready.empty() && dc.strokes.empty());
         return 0;
     }
 

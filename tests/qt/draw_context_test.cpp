@@ -48,10 +48,10 @@ class draw_context : public ::testing::Test {
 
 TEST_F(draw_context, fills_cover_exactly_their_half_open_rectangle) {
     draw([](qt_draw_context& dc) {
-        dc.fill_solid_rect(0, 0, 120, 120, black);
-        dc.fill_solid_rect(10, 20, 7, 5, red);
-        dc.fill_solid_rect(40, 40, 0, 9, blue); // empty: nothing
-        dc.fill_solid_rect(50, 50, -4, 9, blue);
+        dc.fill_rect({0, 0, 120, 120}, black);
+        dc.fill_rect({10, 20, 7, 5}, red);
+        dc.fill_rect({40, 40, 0, 9}, blue); // empty: nothing
+        dc.fill_rect({50, 50, -4, 9}, blue);
     });
     EXPECT_EQ(count({9, 19, 9, 7}, red), 7 * 5);
     EXPECT_EQ(count({10, 20, 7, 5}, red), 7 * 5);
@@ -60,14 +60,11 @@ TEST_F(draw_context, fills_cover_exactly_their_half_open_rectangle) {
 
 TEST_F(draw_context, one_pixel_lines_leave_out_their_last_point) {
     draw([](qt_draw_context& dc) {
-        dc.fill_solid_rect(0, 0, 120, 120, black);
-        kintrel::gfx::scoped_pen pen(dc, pen_style::solid, 1, red);
-        dc.move_to(5, 5);
-        dc.line_to(5, 15); // down
-        dc.move_to(20, 30);
-        dc.line_to(10, 30); // to the left
-        dc.move_to(40, 40);
-        dc.line_to(50, 50); // diagonal
+        dc.fill_rect({0, 0, 120, 120}, black);
+        const kintrel::gfx::pen pen{pen_style::solid, 1, red};
+        dc.line({5, 5}, {5, 15}, pen);    // down
+        dc.line({20, 30}, {10, 30}, pen); // to the left
+        dc.line({40, 40}, {50, 50}, pen); // diagonal
     });
     EXPECT_EQ(count({5, 0, 1, 30}, red), 10);
     EXPECT_EQ(at(5, 5), rgb_of(red) & 0xFFFFFF);
@@ -78,15 +75,12 @@ TEST_F(draw_context, one_pixel_lines_leave_out_their_last_point) {
     EXPECT_EQ(at(50, 50), 0u);
 }
 
-TEST_F(draw_context, dotted_pen_runs_three_on_three_off_with_gaps_in_the_background_colour) {
+TEST_F(draw_context, dotted_pen_runs_three_on_three_off_with_gaps_in_the_pens_gap_colour) {
     draw([](qt_draw_context& dc) {
-        dc.fill_solid_rect(0, 0, 120, 120, black);
-        dc.fill_solid_rect(100, 0, 1, 1, blue); // the last fill sets the gaps' colour
-        kintrel::gfx::scoped_pen pen(dc, pen_style::dot, 1, white);
-        dc.move_to(7, 10);
-        dc.line_to(7, 40);
-        dc.move_to(9, 12); // every line starts its pattern afresh
-        dc.line_to(9, 30);
+        dc.fill_rect({0, 0, 120, 120}, black);
+        const kintrel::gfx::pen pen{pen_style::dot, 1, white, blue};
+        dc.line({7, 10}, {7, 40}, pen);
+        dc.line({9, 12}, {9, 30}, pen); // every line starts its pattern afresh
     });
     for (int y = 10; y < 40; ++y)
         EXPECT_EQ(at(7, y), rgb_of((y - 10) % 6 < 3 ? white : blue) & 0xFFFFFF) << y;
@@ -97,16 +91,10 @@ TEST_F(draw_context, dotted_pen_runs_three_on_three_off_with_gaps_in_the_backgro
 
 TEST_F(draw_context, wide_pens_draw_solid_bodies_centred_on_the_line) {
     draw([](qt_draw_context& dc) {
-        dc.fill_solid_rect(0, 0, 120, 120, black);
-        {
-            kintrel::gfx::scoped_pen pen(dc, pen_style::solid, 5, red);
-            dc.move_to(30, 20);
-            dc.line_to(30, 60);
-        }
+        dc.fill_rect({0, 0, 120, 120}, black);
+        dc.line({30, 20}, {30, 60}, {pen_style::solid, 5, red});
         // A dotted pen two pixels wide draws solid, so an erase figure covers an arrow.
-        kintrel::gfx::scoped_pen pen(dc, pen_style::dot, 2, blue);
-        dc.move_to(70, 20);
-        dc.line_to(70, 60);
+        dc.line({70, 20}, {70, 60}, {pen_style::dot, 2, blue, white});
     });
     for (int y = 22; y < 58; ++y) {
         EXPECT_EQ(count({28, y, 5, 1}, red), 5) << y;
@@ -123,56 +111,48 @@ TEST_F(draw_context, wide_pens_draw_solid_bodies_centred_on_the_line) {
     EXPECT_EQ(count({26, 18, 9, 1}, red), 3);
 }
 
-TEST_F(draw_context, popping_a_pen_brings_the_previous_one_back) {
+// Nothing is left set from one call to the next: each draws in the colours it carries.
+TEST_F(draw_context, every_call_draws_in_its_own_colours) {
     draw([](qt_draw_context& dc) {
-        dc.fill_solid_rect(0, 0, 120, 120, black);
-        kintrel::gfx::scoped_pen outer(dc, pen_style::solid, 1, red);
-        {
-            kintrel::gfx::scoped_pen inner(dc, pen_style::solid, 1, blue);
-            dc.move_to(0, 5);
-            dc.line_to(20, 5);
-        }
-        dc.move_to(0, 8);
-        dc.line_to(20, 8);
+        dc.fill_rect({0, 0, 120, 120}, black);
+        dc.line({0, 5}, {20, 5}, {pen_style::solid, 1, blue});
+        dc.fill_rect({100, 100, 5, 5}, white);
+        dc.line({0, 8}, {20, 8}, {pen_style::dot, 1, red, black});
+        dc.text({10, 20}, "+", 0, red, blue);
+        dc.line({0, 11}, {20, 11}, {pen_style::solid, 1, red});
     });
     EXPECT_EQ(count({0, 5, 20, 1}, blue), 20);
-    EXPECT_EQ(count({0, 8, 20, 1}, red), 20);
+    EXPECT_EQ(count({0, 8, 20, 1}, red), 11); // 3 on, 3 off from the first pixel
+    EXPECT_EQ(count({0, 8, 20, 1}, black), 9);
+    EXPECT_EQ(count({0, 11, 20, 1}, red), 20);
 }
 
-TEST_F(draw_context, text_cells_are_opaque_advance_by_height_in_the_background_colour) {
+TEST_F(draw_context, text_cells_are_opaque_advance_by_height_in_the_cell_colour) {
     const QFont font = kintrel::qt::board_default_font();
     const QFontMetrics metrics(font, &image);
     const int advance = metrics.horizontalAdvance(QStringLiteral("Total"));
     draw([](qt_draw_context& dc) {
-        dc.fill_solid_rect(0, 0, 120, 120, black);
-        dc.fill_solid_rect(100, 100, 1, 1, blue);
-        dc.set_text_color(white);
-        dc.text_out(10, 20, "Total");
+        dc.fill_rect({0, 0, 120, 120}, black);
+        dc.text({10, 20}, "Total", 0, white, blue);
     });
     const int cell = advance * metrics.height();
     const int whites = count({10, 20, advance, metrics.height()}, white);
     EXPECT_GT(whites, 10);
     EXPECT_EQ(count({10, 20, advance, metrics.height()}, blue) + whites, cell);
-    // Nothing outside the cell took the background colour.
-    EXPECT_EQ(count({0, 0, 120, 120}, blue), cell - whites + 1);
+    // Nothing outside the cell took the cell colour or the ink.
+    EXPECT_EQ(count({0, 0, 120, 120}, blue), cell - whites);
+    EXPECT_EQ(count({0, 0, 120, 120}, white), whites);
 }
 
 TEST_F(draw_context, point_fonts_take_their_pixel_height_from_the_screen_resolution) {
-    EXPECT_EQ(kintrel::qt::point_font_pixels(150, 96), 20);
-    EXPECT_EQ(kintrel::qt::point_font_pixels(200, 96), 27);
-    EXPECT_EQ(kintrel::qt::point_font_pixels(200, 120), 33);
     // Drawn at 96 dpi, the 20-point title is taller than the 15-point line, and both are taller
     // than the default font's numbers.
     auto height_of = [this](int tenths) {
         image.fill(Qt::magenta);
         draw([tenths](qt_draw_context& dc) {
-            dc.fill_solid_rect(0, 0, 120, 120, black);
-            dc.fill_solid_rect(119, 119, 1, 1, blue);
-            dc.set_text_color(white);
-            std::optional<kintrel::gfx::scoped_point_font> font;
-            if (tenths > 0)
-                font.emplace(dc, tenths);
-            dc.text_out(0, 0, "Hg");
+            dc.fill_rect({0, 0, 120, 120}, black);
+            dc.fill_rect({119, 119, 1, 1}, blue);
+            dc.text({0, 0}, "Hg", tenths, white, blue);
         });
         int rows = 0;
         for (int y = 0; y < 120; ++y)

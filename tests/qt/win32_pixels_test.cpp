@@ -1,6 +1,6 @@
 // The native board against the Win32 build's: both render the same fixed boards, and every
-// pixel outside either build's text cells is compared. Reads the Win32 renderings that the Win32
-// test tree wrote under KINTREL_WIN_BUILD; skips when there are none.
+// pixel outside either build's text cells must be the same. Reads the Win32 renderings that the
+// Win32 test tree wrote under KINTREL_WIN_BUILD; skips when there are none.
 #include "fixed_boards.hpp"
 #include "qt_draw_context.hpp"
 #include "qt_fixtures.hpp"
@@ -114,7 +114,7 @@ TEST(win32_pixels, the_native_board_matches_the_win32_board_outside_the_text_cel
     std::printf("differing pixel classes (Win32 -> native):\n");
     for (const auto& [pair, n] : classes)
         std::printf("  %-12s -> %-12s %8lld\n", pair.first.c_str(), pair.second.c_str(), n);
-    EXPECT_LT(share, 0.5);
+    EXPECT_EQ(different, 0) << share << "% of the compared pixels differ";
 }
 
 } // namespace

@@ -80,7 +80,7 @@ std::vector<segment> arrow_at(int x, int top) {
 }
 
 TEST_F(pointer, change_arrow_is_a_shaft_with_two_heads) {
-    kintrel::view::draw_change_arrow(dc, 570, 720);
+    kintrel::view::draw_change_arrow(dc, 570, 720, arrow_pen);
     EXPECT_EQ(dc.log, (std::vector<std::string>{"move 570 720", "line 570 750", "move 570 720",
                                                 "line 573 725", "line 567 725", "line 570 720",
                                                 "move 570 750", "line 573 745", "line 567 745",
@@ -96,8 +96,7 @@ TEST_F(pointer, hover_marks_the_columns_that_a_press_would_change) {
     EXPECT_EQ(dc.lines_in(arrow_pen), expected);
     EXPECT_EQ(dc.lines.size(), expected.size());
     EXPECT_EQ(dc.log.front(), "pen dot 2 80ff80");
-    EXPECT_EQ(dc.log.back(), "pop pen");
-    EXPECT_TRUE(dc.pens.empty());
+    EXPECT_EQ(dc.pens, (std::vector<pen_info>{arrow_pen}));
 }
 
 TEST_F(pointer, every_arrow_lands_on_the_column_of_power_b_plus_j) {
@@ -128,7 +127,7 @@ TEST_F(pointer, hover_with_the_other_mask_empty_shows_the_hand_but_no_arrow) {
     game.yellow_bits = 0x1FF;
     EXPECT_EQ(session.hover(dc, 235, 135), hover_result::arrows);
     EXPECT_TRUE(dc.lines.empty());
-    EXPECT_EQ(dc.log, (std::vector<std::string>{"pen dot 2 80ff80", "pop pen"}));
+    EXPECT_EQ(dc.log, (std::vector<std::string>{"pen dot 2 80ff80"}));
 }
 
 TEST_F(pointer, hover_off_the_blobs_erases_every_column_in_black) {
@@ -141,10 +140,9 @@ TEST_F(pointer, hover_off_the_blobs_erases_every_column_in_black) {
     }
     EXPECT_EQ(dc.lines_in(erase_pen), expected);
     EXPECT_EQ(dc.lines.size(), expected.size());
-    // The arrow pen stays selected under the erase pen until the move is done.
+    // The arrow pen is asked for first, whether or not there is a target.
     EXPECT_EQ(std::vector<std::string>(dc.log.begin(), dc.log.begin() + 2),
               (std::vector<std::string>{"pen dot 2 80ff80", "pen dot 2 000000"}));
-    EXPECT_TRUE(dc.pens.empty());
 }
 
 TEST_F(pointer, erase_figures_cover_the_arrow_figures) {

@@ -1,12 +1,14 @@
-// A drawing context that records every call, with the pen, font and background colour in force.
+// A drawing context that records every call with the pen, font and colours it carries.
 #pragma once
 
 #include "gfx/draw_context.hpp"
 #include "view/board_geometry.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,12 +35,7 @@ inline std::string hex(gfx::color c) {
     return buffer;
 }
 
-struct pen_info {
-    gfx::pen_style style;
-    int width;
-    gfx::color stroke;
-    friend bool operator==(const pen_info&, const pen_info&) = default;
-};
+using pen_info = gfx::pen;
 
 struct drawn_line {
     view::segment where;
@@ -63,78 +60,53 @@ struct drawn_fill {
 
 class recording_dc : public gfx::draw_context {
   public:
-    // Pens and fonts for which these answer true cannot be made.
+    // Pens for which this answers true cannot be made.
     std::function<bool(const pen_info&)> pen_fails = [](const pen_info&) { return false; };
-    bool fonts_fail = false;
 
-    // Every call as one line of text, in order; failed pushes are not logged.
+    // Every call as text, in order: "pen ..." for a pen made ready (a failed one is not logged),
+    // "move x y" and "line x y" per polyline, "fill ...", "text_out x y text".
     std::vector<std::string> log;
     std::vector<drawn_line> lines;
     std::vector<drawn_text> texts;
     std::vector<drawn_fill> fills;
-
-    // A fresh device context starts with white text cells.
-    gfx::color background = 0xFFFFFF;
-    gfx::color text_color = 0x000000;
+    // The pens made ready, in order.
     std::vector<pen_info> pens;
-    std::vector<int> fonts;
+    // Segments drawn in a pen that was never made ready: a layer that skipped its check.
+    int unready_lines = 0;
 
-    void fill_solid_rect(int x, int y, int w, int h, gfx::color fill) override {
-        fills.push_back({{x, y, w, h}, fill});
-        background = fill;
-        log.push_back("fill " + std::to_string(x) + " " + std::to_string(y) + " " +
-                      std::to_string(w) + " " + std::to_string(h) + " " + hex(fill));
+    void fill_rect(const gfx::rect& r, gfx::color fill) override {
+        fills.push_back({{r.x, r.y, r.w, r.h}, fill});
+        log.push_back("fill " + std::to_string(r.x) + " " + std::to_string(r.y) + " " +
+                      std::to_string(r.w) + " " + std::to_string(r.h) + " " + hex(fill));
     }
-    bool push_pen(gfx::pen_style style, int width, gfx::color stroke) override {
-        const pen_info pen{style, width, stroke};
+    bool pen_ready(const pen_info& pen) override {
         if (pen_fails(pen))
             return false;
         pens.push_back(pen);
         log.push_back("pen " + describe(pen));
         return true;
     }
-    void pop_pen() override {
-        pens.pop_back();
-        log.push_back("pop pen");
+    void polyline(std::span<const gfx::point> points, const pen_info& pen) override {
+        if (std::find(pens.begin(), pens.end(), pen) == pens.end())
+            unready_lines += static_cast<int>(points.size()) - 1;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const gfx::point p = points[i];
+            if (i > 0)
+                lines.push_back({{{points[i - 1].x, points[i - 1].y}, {p.x, p.y}}, pen, pen.gaps});
+            log.push_back((i == 0 ? "move " : "line ") + std::to_string(p.x) + " " +
+                          std::to_string(p.y));
+        }
     }
-    void move_to(int x, int y) override {
-        position_ = {x, y};
-        log.push_back("move " + std::to_string(x) + " " + std::to_string(y));
-    }
-    void line_to(int x, int y) override {
-        lines.push_back({{position_, {x, y}}, current_pen(), background});
-        position_ = {x, y};
-        log.push_back("line " + std::to_string(x) + " " + std::to_string(y));
-    }
-    void set_text_color(gfx::color c) override {
-        text_color = c;
-        log.push_back("text colour " + hex(c));
-    }
-    void set_bk_color(gfx::color c) override {
-        background = c;
-        log.push_back("background " + hex(c));
-    }
-    bool push_point_font(int tenths) override {
-        if (fonts_fail)
-            return false;
-        fonts.push_back(tenths);
-        log.push_back("font " + std::to_string(tenths));
-        return true;
-    }
-    void pop_font() override {
-        fonts.pop_back();
-        log.push_back("pop font");
-    }
-    void text_out(int x, int y, std::string_view text) override {
-        texts.push_back(
-            {x, y, std::string(text), text_color, background, fonts.empty() ? 0 : fonts.back()});
-        log.push_back("text_out " + std::to_string(x) + " " + std::to_string(y) + " " +
+    void text(gfx::point at, std::string_view text, int point_tenths, gfx::color ink,
+              gfx::color cell) override {
+        texts.push_back({at.x, at.y, std::string(text), ink, cell, point_tenths});
+        log.push_back("text_out " + std::to_string(at.x) + " " + std::to_string(at.y) + " " +
                       std::string(text));
     }
 
     static std::string describe(const pen_info& pen) {
         return std::string(pen.style == gfx::pen_style::dot ? "dot " : "solid ") +
-               std::to_string(pen.width) + " " + hex(pen.stroke);
+               std::to_string(pen.width) + " " + hex(pen.colour);
     }
 
     std::vector<view::segment> lines_in(const pen_info& pen) const {
@@ -157,13 +129,6 @@ class recording_dc : public gfx::draw_context {
                 return &t;
         return nullptr;
     }
-
-  private:
-    pen_info current_pen() const {
-        // The stock pen of a fresh context: solid, 1 pixel, black.
-        return pens.empty() ? pen_info{gfx::pen_style::solid, 1, 0x000000} : pens.back();
-    }
-    view::point position_{0, 0};
 };
 
 } // namespace kintrel::testing

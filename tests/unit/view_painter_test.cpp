@@ -107,22 +107,19 @@ TEST_F(painter, stores_the_cell_size_and_brings_the_total_up_to_date) {
 TEST_F(painter, layers_come_in_drawing_order) {
     paint();
     std::vector<std::string> expected = {
-        "fills 000000 x1", pen_entry(grid_pen),   "lines x18",
-        "pop pen",         pen_entry(yellow_pen), "lines x4",
-        "pop pen",         pen_entry(cyan_pen),   "lines x3",
-        "pop pen",         pen_entry(column_pen), "lines x17",
-        "pop pen",         "text colour ffffff",  pen_entry(error_pen)};
+        "fills 000000 x1", pen_entry(grid_pen), "lines x18", pen_entry(yellow_pen),
+        "lines x4",        pen_entry(cyan_pen), "lines x3",  pen_entry(column_pen),
+        "lines x17",       pen_entry(error_pen)};
     for (int k = 0; k < 17; ++k) {
         expected.push_back("lines x1");
         expected.push_back(k < 16 ? "texts x2" : "texts x7"); // the five labels follow column 16
     }
     const std::vector<std::string> tail = {
-        "pop pen",          pen_entry(baseline_pen), "lines x1",        "pop pen",
-        "fills 00ffff x9",  "fills ffff00 x9",       "fills 00ffff x9", "fills ffff00 x9",
-        "fills ffffff x12", "background 000000",     "font 200",        "texts x1",
-        "pop font"};
+        pen_entry(baseline_pen), "lines x1",        "fills 00ffff x9",  "fills ffff00 x9",
+        "fills 00ffff x9",       "fills ffff00 x9", "fills ffffff x12", "texts x1"};
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(summary(dc.log), expected);
+    EXPECT_EQ(dc.unready_lines, 0);
     EXPECT_EQ(dc.fills.front().where, (rect{0, 0, 800, 900}));
 }
 
@@ -292,13 +289,14 @@ TEST_F(painter, solved_board_shows_the_banner_instead_of_bars_and_baseline) {
     EXPECT_EQ((point{seconds->x, seconds->y}), (point{202, 733}));
     EXPECT_EQ(seconds->font_tenths, 0);
     EXPECT_EQ(seconds->background, 0x006000u);
+    EXPECT_EQ(seconds->text_color, 0xFFFFFFu);
+    EXPECT_EQ(congratulations->text_color, 0xFFFFFFu);
 
     // The numbers and the labels stay; the banner comes after them and before the blobs.
     EXPECT_EQ(dc.texts.size(), 34u + 5u + 2u + 1u);
     const std::vector<std::string> s = summary(dc.log);
-    const std::vector<std::string> banner = {"pop pen",        "fills 006000 x1", "font 150",
-                                             "texts x1",       "pop font",        "texts x1",
-                                             "fills 00ffff x9"};
+    const std::vector<std::string> banner = {pen_entry(error_pen), "texts x39", "fills 006000 x1",
+                                             "texts x2", "fills 00ffff x9"};
     EXPECT_NE(std::search(s.begin(), s.end(), banner.begin(), banner.end()), s.end());
 }
 
@@ -354,17 +352,26 @@ TEST_P(too_small_board, draws_only_background_labels_baseline_and_title) {
     EXPECT_EQ(dc.texts.back().x, 50 + 12 * c.cell);
 }
 
-TEST_P(too_small_board, solved_draws_the_banner_and_its_texts_by_the_formulas) {
+// The banner has no width at these sizes: it is not filled (no fill of negative width reaches a
+// back end), and its two texts still come out on green cells by the formulas.
+TEST_P(too_small_board, solved_leaves_the_banner_out_but_draws_its_texts_by_the_formulas) {
     const small_case& c = GetParam();
     make_solved();
     paint(c.width, c.height);
     ASSERT_TRUE(game.solved);
     const int b = 30 + 2 * 8 * c.cell;
-    EXPECT_EQ(dc.fills_of(0x006000), (std::vector<rect>{{50, b + 60, 16 * c.cell, 60}}));
+    EXPECT_TRUE(dc.fills_of(0x006000).empty());
+    for (const auto& f : dc.fills)
+        EXPECT_TRUE(f.where.w >= 0 && f.where.h >= 0) << f.where.w << "x" << f.where.h;
     EXPECT_TRUE(dc.lines.empty());
-    ASSERT_NE(dc.find_text("Congratulations "), nullptr);
-    EXPECT_EQ(dc.find_text("Congratulations ")->x, 50 + 4 * c.cell);
-    EXPECT_EQ(dc.find_text("Solved in 0 seconds")->y, b + 95);
+    const drawn_text* congratulations = dc.find_text("Congratulations ");
+    ASSERT_NE(congratulations, nullptr);
+    EXPECT_EQ((point{congratulations->x, congratulations->y}), (point{50 + 4 * c.cell, b + 65}));
+    EXPECT_EQ(congratulations->background, 0x006000u);
+    const drawn_text* seconds = dc.find_text("Solved in 0 seconds");
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_EQ((point{seconds->x, seconds->y}), (point{50 + 4 * c.cell, b + 95}));
+    EXPECT_EQ(seconds->background, 0x006000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(sizes, too_small_board,
@@ -388,11 +395,13 @@ TEST_F(painter, cell_sizes_1_and_2_fill_empty_squares) {
     }
 }
 
-// Removes the calls from the push of pen to its pop, inclusive.
+// Removes a layer: its pen's entry and every call after it up to the next pen or fill.
 std::vector<std::string> without_layer(std::vector<std::string> log, const pen_info& pen) {
     const auto first = std::find(log.begin(), log.end(), pen_entry(pen));
-    const auto last = std::find(first, log.end(), std::string("pop pen"));
-    log.erase(first, last + 1);
+    const auto last = std::find_if(first + 1, log.end(), [](const std::string& e) {
+        return e.rfind("pen ", 0) == 0 || e.rfind("fill ", 0) == 0;
+    });
+    log.erase(first, last);
     return log;
 }
 
@@ -436,21 +445,19 @@ TEST_F(painter, failing_error_pen_takes_numbers_and_labels_with_it) {
     EXPECT_EQ(dc.texts[0].text, "Kintrel  v 1.0");
 }
 
-TEST_F(painter, failing_fonts_still_draw_their_texts) {
+TEST_F(painter, every_text_carries_its_font_and_colours) {
     make_solved();
-    recording_dc full;
-    session.paint(full, 800, 900);
-    dc.fonts_fail = true;
     paint();
-    std::vector<std::string> expected;
-    for (const std::string& entry : full.log)
-        if (entry.rfind("font", 0) != 0 && entry != "pop font")
-            expected.push_back(entry);
-    EXPECT_EQ(dc.log, expected);
-    ASSERT_NE(dc.find_text("Congratulations "), nullptr);
-    EXPECT_EQ(dc.find_text("Congratulations ")->font_tenths, 0);
-    EXPECT_EQ(dc.texts.back().text, "Kintrel  v 1.0");
-    EXPECT_EQ(dc.texts.back().font_tenths, 0);
+    for (const drawn_text& t : dc.texts) {
+        const bool banner = t.text == "Congratulations " || t.text == "Solved in 0 seconds" ||
+                            t.text.rfind("Solved in", 0) == 0;
+        EXPECT_EQ(t.text_color, 0xFFFFFFu) << t.text;
+        EXPECT_EQ(t.background, banner ? 0x006000u : 0x000000u) << t.text;
+        const int tenths = t.text == "Congratulations " ? 150
+                           : t.text == "Kintrel  v 1.0" ? 200
+                                                        : 0;
+        EXPECT_EQ(t.font_tenths, tenths) << t.text;
+    }
 }
 
 TEST(solved_in_text, whole_number_of_seconds) {

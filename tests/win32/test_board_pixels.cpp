@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -78,15 +79,8 @@ class board_pixels : public ::testing::Test {
         constexpr COLORREF sentinel = 0xFF00FF;
         CMemoryDC reference(width, height);
         ASSERT_TRUE(reference);
-        reference.fill_solid_rect(0, 0, width, height, sentinel);
-        reference.set_bk_color(background);
-        reference.set_text_color(white);
-        {
-            std::optional<kintrel::gfx::scoped_point_font> font;
-            if (tenths != 0)
-                font.emplace(reference, tenths);
-            reference.text_out(x, y, text);
-        }
+        reference.fill_rect({0, 0, width, height}, sentinel);
+        reference.text({x, y}, text, tenths, white, background);
         int right = x;
         while (right < width && reference.GetPixel(right, y) != sentinel)
             ++right;
@@ -291,6 +285,24 @@ TEST_F(board_pixels, a_board_too_small_shows_only_labels_baseline_and_title) {
     expect_text(65, 115, "Error", black);
     expect_text(65, 130, "-", black);
     expect_text(65, 185, "Target", black);
+}
+
+// A solved board with no room for the banner: its texts on green cells where the formulas put
+// them, and no banner fill at all (nothing of it left of the texts).
+TEST_F(board_pixels, a_solved_board_too_small_shows_the_banner_texts_without_the_banner) {
+    make_solved();
+    for (const auto& [w, h, c] : {std::tuple{400, 280, 0}, std::tuple{100, 900, -3}}) {
+        paint(w, h);
+        ASSERT_EQ(cell_size, c);
+        ASSERT_TRUE(game.solved);
+        const int b = 30 + 16 * c;
+        const int x = 50 + 4 * c;
+        // Below 0 the title, drawn last, covers the first line.
+        if (c == 0)
+            expect_text(x, b + 65, "Congratulations ", banner_green, 150);
+        expect_text(x, b + 95, "Solved in 0 seconds", banner_green);
+        EXPECT_EQ(count_of({0, b + 60, x, b + 120}, banner_green), 0) << c;
+    }
 }
 
 TEST_F(board_pixels, cell_sizes_1_and_2_show_no_square) {

@@ -61,9 +61,10 @@ class derived_window : public base_window {
         CPaintDC dc(this);
         // A paint that makes and drops its own drawing objects, as the board paint does.
         gdi_live_during_paint = gdi_live_count();
-        kintrel::gfx::scoped_pen pen(dc, kintrel::gfx::pen_style::solid, 3, 0x00FF00);
-        kintrel::gfx::scoped_point_font font(dc, 200);
-        dc.fill_solid_rect(0, 0, 20, 20, 0x0000FF);
+        const kintrel::gfx::pen green{kintrel::gfx::pen_style::solid, 3, 0x00FF00};
+        dc.line({0, 0}, {10, 10}, green);
+        dc.text({0, 0}, "a", 200, 0xFFFFFF, 0);
+        dc.fill_rect({0, 0, 20, 20}, 0x0000FF);
         ++paints;
     }
     int paints = 0;
@@ -212,7 +213,7 @@ CBitmap solid_bitmap(COLORREF colour) {
     bitmap.CreateCompatibleBitmap(screen, 8, 8);
     ::ReleaseDC(nullptr, screen);
     HGDIOBJ previous = ::SelectObject(dc.GetSafeHdc(), bitmap);
-    dc.fill_solid_rect(0, 0, 8, 8, colour);
+    dc.fill_rect({0, 0, 8, 8}, colour);
     ::SelectObject(dc.GetSafeHdc(), previous);
     return bitmap;
 }
@@ -246,7 +247,7 @@ TEST(FrameworkBitmapButton, FaceFollowsPressedThenFocusThenDisabledThenNormal) {
                          optional_face(r.with_focus, focus_face),
                          optional_face(r.with_disabled, disabled_face));
         CMemoryDC target(20, 20);
-        target.fill_solid_rect(0, 0, 20, 20, RGB(255, 255, 255));
+        target.fill_rect({0, 0, 20, 20}, RGB(255, 255, 255));
         DRAWITEMSTRUCT item{};
         item.CtlType = ODT_BUTTON;
         item.itemState = r.state;
@@ -272,23 +273,62 @@ TEST(FrameworkGdiFaults, InjectedPenAndFontFailuresSelectNothingAndLeakNothing) 
     const int start = gdi_live_count();
     {
         CMemoryDC dc(30, 30);
+        const kintrel::gfx::pen white{kintrel::gfx::pen_style::solid, 5, 0xFFFFFF};
         gdi_faults::fail_next_pens(1);
-        EXPECT_FALSE(dc.push_pen(kintrel::gfx::pen_style::solid, 5, 0xFFFFFF));
-        EXPECT_TRUE(dc.push_pen(kintrel::gfx::pen_style::solid, 5, 0xFFFFFF)) << "only the next";
-        dc.fill_solid_rect(0, 0, 30, 30, 0);
-        dc.move_to(0, 15);
-        dc.line_to(30, 15);
+        EXPECT_FALSE(dc.pen_ready(white));
+        EXPECT_TRUE(dc.pen_ready(white)) << "only the next";
+        dc.fill_rect({0, 0, 30, 30}, 0);
+        dc.line({0, 15}, {30, 15}, white);
         EXPECT_EQ(dc.GetPixel(15, 15), RGB(255, 255, 255));
-        dc.pop_pen();
 
         gdi_faults::fail_next_fonts(2);
-        EXPECT_FALSE(dc.push_point_font(150));
-        EXPECT_FALSE(dc.push_point_font(200));
-        EXPECT_TRUE(dc.push_point_font(200));
+        dc.text({0, 0}, "a", 150, 0xFFFFFF, 0);
+        dc.text({0, 0}, "a", 200, 0xFFFFFF, 0);
+        dc.text({0, 0}, "a", 200, 0xFFFFFF, 0);
         // Left selected on purpose: closing the DC puts the old font back and deletes ours.
     }
     gdi_faults::clear();
     EXPECT_EQ(gdi_live_count(), start);
+}
+
+// Pens and fonts are made once per DC, however often the calls ask for them.
+TEST(FrameworkGdiObjects, PensAndFontsAreKeptFromOneCallToTheNext) {
+    const int start = gdi_live_count();
+    {
+        CMemoryDC dc(30, 30);
+        const int with_dc = gdi_live_count();
+        const kintrel::gfx::pen green{kintrel::gfx::pen_style::solid, 2, 0x00FF00};
+        const kintrel::gfx::pen dots{kintrel::gfx::pen_style::dot, 1, 0x808080, 0};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_TRUE(dc.pen_ready(green));
+            dc.line({0, i}, {20, i}, green);
+            dc.line({i, 0}, {i, 20}, dots);
+            dc.text({0, 0}, "Hg", 150, 0xFFFFFF, 0);
+            dc.text({0, 0}, "Hg", 0, 0xFFFFFF, 0);
+        }
+        EXPECT_EQ(gdi_live_count(), with_dc + 3);
+    }
+    EXPECT_EQ(gdi_live_count(), start);
+}
+
+// A text whose font cannot be made comes out in the DC's own font, as a size-0 text does.
+TEST(FrameworkGdiFaults, ATextWhoseFontFailsComesOutInTheStockFont) {
+    auto render = [](int tenths, bool fail) {
+        CMemoryDC dc(120, 40);
+        dc.fill_rect({0, 0, 120, 40}, 0);
+        if (fail)
+            gdi_faults::fail_next_fonts(1);
+        dc.text({2, 2}, "Hg 42", tenths, 0xFFFFFF, 0x006000);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 120; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> stock = render(0, false);
+    EXPECT_EQ(render(150, true), stock);
+    EXPECT_NE(render(150, false), stock);
+    gdi_faults::clear();
 }
 
 TEST(FrameworkGdiObjects, PointFontHeightFollowsTheScreenResolution) {

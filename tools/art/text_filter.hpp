@@ -4,6 +4,7 @@
 #include "gfx/draw_context.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,24 +18,15 @@ class text_filter : public gfx::draw_context {
     text_filter(gfx::draw_context& inner, std::vector<std::string_view> dropped)
         : inner_(inner), dropped_(std::move(dropped)) {}
 
-    void fill_solid_rect(int x, int y, int w, int h, gfx::color fill) override {
-        inner_.fill_solid_rect(x, y, w, h, fill);
+    void fill_rect(const gfx::rect& r, gfx::color fill) override { inner_.fill_rect(r, fill); }
+    bool pen_ready(const gfx::pen& p) override { return inner_.pen_ready(p); }
+    void polyline(std::span<const gfx::point> points, const gfx::pen& p) override {
+        inner_.polyline(points, p);
     }
-    bool push_pen(gfx::pen_style style, int width, gfx::color stroke) override {
-        return inner_.push_pen(style, width, stroke);
-    }
-    void pop_pen() override { inner_.pop_pen(); }
-    void move_to(int x, int y) override { inner_.move_to(x, y); }
-    void line_to(int x, int y) override { inner_.line_to(x, y); }
-    void set_text_color(gfx::color text) override { inner_.set_text_color(text); }
-    void set_bk_color(gfx::color background) override { inner_.set_bk_color(background); }
-    bool push_point_font(int tenths_of_point) override {
-        return inner_.push_point_font(tenths_of_point);
-    }
-    void pop_font() override { inner_.pop_font(); }
-    void text_out(int x, int y, std::string_view text) override {
+    void text(gfx::point at, std::string_view text, int point_tenths, gfx::color ink,
+              gfx::color cell) override {
         if (std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end())
-            inner_.text_out(x, y, text);
+            inner_.text(at, text, point_tenths, ink, cell);
     }
 
   private:

@@ -4,7 +4,9 @@
 #include "framework/gdi_tracking.hpp"
 #include "framework/wnd.hpp"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace kintrel::framework {
 
@@ -13,76 +15,109 @@ CDC::~CDC() {
 }
 
 void CDC::restore_selections() {
-    while (!fonts_.empty())
-        pop_font();
-    while (!pens_.empty())
-        pop_pen();
+    if (own_pen_ != nullptr)
+        ::SelectObject(m_hDC, own_pen_);
+    if (own_font_ != nullptr)
+        ::SelectObject(m_hDC, own_font_);
+    own_pen_ = nullptr;
+    own_font_ = nullptr;
+    pens_.clear();
+    fonts_.clear();
 }
 
-void CDC::fill_solid_rect(int x, int y, int w, int h, gfx::color fill) {
-    const RECT rect{x, y, x + w, y + h};
-    FillSolidRect(rect, fill);
+void CDC::select_pen(HPEN pen) {
+    HGDIOBJ previous = ::SelectObject(m_hDC, pen);
+    if (own_pen_ == nullptr)
+        own_pen_ = previous;
+}
+
+void CDC::select_font(HFONT font) {
+    HGDIOBJ previous = ::SelectObject(m_hDC, font);
+    if (own_font_ == nullptr)
+        own_font_ = previous;
+}
+
+HPEN CDC::pen_for(const gfx::pen& p) {
+    for (const kept_pen& k : pens_)
+        if (k.key == p)
+            return k.pen;
+    CPen pen;
+    // GDI draws a dotted pen wider than one pixel solid by itself.
+    if (!pen.CreatePen(p.style == gfx::pen_style::dot ? PS_DOT : PS_SOLID, p.width, p.colour))
+        return nullptr;
+    if (pens_.size() >= most_kept) {
+        if (own_pen_ != nullptr)
+            ::SelectObject(m_hDC, own_pen_);
+        own_pen_ = nullptr;
+        pens_.clear();
+    }
+    pens_.push_back({p, std::move(pen)});
+    return pens_.back().pen;
+}
+
+HFONT CDC::font_for(int tenths) {
+    for (const kept_font& k : fonts_)
+        if (k.tenths == tenths)
+            return k.font;
+    CFont font;
+    if (!font.CreatePointFont(tenths))
+        return nullptr;
+    if (fonts_.size() >= most_kept) {
+        if (own_font_ != nullptr)
+            ::SelectObject(m_hDC, own_font_);
+        own_font_ = nullptr;
+        fonts_.clear();
+    }
+    fonts_.push_back({tenths, std::move(font)});
+    return fonts_.back().font;
+}
+
+void CDC::fill_rect(const gfx::rect& r, gfx::color fill) {
+    if (r.empty())
+        return;
+    FillSolidRect(RECT{r.x, r.y, r.x + r.w, r.y + r.h}, fill);
 }
 
 void CDC::FillSolidRect(const RECT& rect, COLORREF fill) {
-    // An opaque empty text fills the rectangle and leaves the background colour set, which
-    // the text cells drawn later rely on.
+    // An opaque empty text fills the rectangle in the background colour.
     ::SetBkColor(m_hDC, fill);
     ::ExtTextOutW(m_hDC, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
-bool CDC::push_pen(gfx::pen_style style, int width, gfx::color stroke) {
-    CPen pen;
-    if (!pen.CreatePen(style == gfx::pen_style::dot ? PS_DOT : PS_SOLID, width, stroke))
-        return false;
-    HGDIOBJ previous = ::SelectObject(m_hDC, pen);
-    pens_.push_back({std::move(pen), previous});
-    return true;
+bool CDC::pen_ready(const gfx::pen& p) {
+    return pen_for(p) != nullptr;
 }
 
-void CDC::pop_pen() {
-    if (pens_.empty())
+void CDC::polyline(std::span<const gfx::point> points, const gfx::pen& p) {
+    if (points.size() < 2)
         return;
-    ::SelectObject(m_hDC, pens_.back().previous);
-    pens_.pop_back();
-}
-
-void CDC::move_to(int x, int y) {
-    ::MoveToEx(m_hDC, x, y, nullptr);
-}
-
-void CDC::line_to(int x, int y) {
-    ::LineTo(m_hDC, x, y);
-}
-
-void CDC::set_text_color(gfx::color text) {
-    ::SetTextColor(m_hDC, text);
-}
-
-void CDC::set_bk_color(gfx::color background) {
-    ::SetBkColor(m_hDC, background);
-}
-
-bool CDC::push_point_font(int tenths_of_point) {
-    CFont font;
-    if (!font.CreatePointFont(tenths_of_point))
-        return false;
-    HGDIOBJ previous = ::SelectObject(m_hDC, font);
-    fonts_.push_back({std::move(font), previous});
-    return true;
-}
-
-void CDC::pop_font() {
-    if (fonts_.empty())
+    HPEN pen = pen_for(p);
+    if (pen == nullptr)
         return;
-    ::SelectObject(m_hDC, fonts_.back().previous);
-    fonts_.pop_back();
+    select_pen(pen);
+    // The gaps of a dotted one-pixel pen are drawn in the background colour (opaque mode).
+    if (p.style == gfx::pen_style::dot && p.width <= 1) {
+        ::SetBkMode(m_hDC, OPAQUE);
+        ::SetBkColor(m_hDC, p.gaps);
+    }
+    ::MoveToEx(m_hDC, points[0].x, points[0].y, nullptr);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        ::LineTo(m_hDC, points[i].x, points[i].y);
 }
 
-void CDC::text_out(int x, int y, std::string_view text) {
+void CDC::text(gfx::point at, std::string_view text, int point_tenths, gfx::color ink,
+               gfx::color cell) {
+    // Size 0, or a font that cannot be made: the DC's own font, the stock system font.
+    HFONT font = point_tenths > 0 ? font_for(point_tenths) : nullptr;
+    if (font != nullptr)
+        select_font(font);
+    else if (own_font_ != nullptr)
+        ::SelectObject(m_hDC, own_font_);
+    ::SetTextColor(m_hDC, ink);
+    ::SetBkColor(m_hDC, cell);
     const auto length =
         static_cast<UINT>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
-    ::ExtTextOutA(m_hDC, x, y, ETO_OPAQUE, nullptr, text.data(), length, nullptr);
+    ::ExtTextOutA(m_hDC, at.x, at.y, ETO_OPAQUE, nullptr, text.data(), length, nullptr);
 }
 
 CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd->GetSafeHwnd()) {

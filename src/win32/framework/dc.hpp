@@ -4,15 +4,18 @@
 #include "framework/gdi_objects.hpp"
 #include "gfx/draw_context.hpp"
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace kintrel::framework {
 
 class CWnd;
 
-// The drawing calls on an HDC it does not own; subclasses acquire and release the HDC.
-// Pens and fonts pushed through the drawing-context interface are selected back out and
-// deleted by the matching pop, or at the latest when the DC closes.
+// The drawing calls on an HDC it does not own; subclasses acquire and release the HDC. Every
+// call sets the colours it needs. The pens and fonts the calls ask for are made once and kept
+// for later calls on the same DC (a repaint asks for the same few over and over); they are
+// selected back out and deleted when the DC closes.
 class CDC : public gfx::draw_context {
   public:
     CDC(const CDC&) = delete;
@@ -22,34 +25,48 @@ class CDC : public gfx::draw_context {
     HDC GetSafeHdc() const { return m_hDC; }
     explicit operator bool() const { return m_hDC != nullptr; }
 
-    void fill_solid_rect(int x, int y, int w, int h, gfx::color fill) override;
-    bool push_pen(gfx::pen_style style, int width, gfx::color stroke) override;
-    void pop_pen() override;
-    void move_to(int x, int y) override;
-    void line_to(int x, int y) override;
-    void set_text_color(gfx::color text) override;
-    void set_bk_color(gfx::color background) override;
-    bool push_point_font(int tenths_of_point) override;
-    void pop_font() override;
-    void text_out(int x, int y, std::string_view text) override;
+    void fill_rect(const gfx::rect& r, gfx::color fill) override;
+    bool pen_ready(const gfx::pen& p) override;
+    void polyline(std::span<const gfx::point> points, const gfx::pen& p) override;
+    void text(gfx::point at, std::string_view text, int point_tenths, gfx::color ink,
+              gfx::color cell) override;
 
     void FillSolidRect(const RECT& rect, COLORREF fill);
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
 
   protected:
     CDC() = default;
-    // Undoes every selection still in place; subclasses call it before releasing the HDC.
+    // Selects the DC's own pen and font back and deletes the kept ones; subclasses call it
+    // before releasing the HDC.
     void restore_selections();
 
     HDC m_hDC = nullptr;
 
   private:
-    template <typename Object> struct selection {
-        Object object;
-        HGDIOBJ previous;
+    struct kept_pen {
+        gfx::pen key;
+        CPen pen;
     };
-    std::vector<selection<CPen>> pens_;
-    std::vector<selection<CFont>> fonts_;
+    struct kept_font {
+        int tenths;
+        CFont font;
+    };
+    // More than a paint and a hover pass ask for: a caller that keeps asking for new ones
+    // starts the set afresh.
+    static constexpr std::size_t most_kept = 16;
+
+    // The kept pen for p, made now if need be; null when it cannot be made.
+    HPEN pen_for(const gfx::pen& p);
+    // The kept font of that size; null when it cannot be made.
+    HFONT font_for(int tenths);
+    void select_pen(HPEN pen);
+    void select_font(HFONT font);
+
+    std::vector<kept_pen> pens_;
+    std::vector<kept_font> fonts_;
+    // What the DC held before the first selection of ours; null while we selected nothing.
+    HGDIOBJ own_pen_ = nullptr;
+    HGDIOBJ own_font_ = nullptr;
 };
 
 // BeginPaint/EndPaint around one WM_PAINT.

@@ -2,6 +2,7 @@
 #include "framework/gdi_objects.hpp"
 
 #include "framework/gdi_tracking.hpp"
+#include "gfx/draw_context.hpp"
 
 namespace kintrel::framework {
 
@@ -57,7 +58,7 @@ BOOL CFont::CreatePointFont(int tenths_of_point) {
     // reading it once keeps a screen DC out of every paint.
     static const int dpi = screen_dpi_y();
     LOGFONTW font{};
-    font.lfHeight = -::MulDiv(tenths_of_point, dpi, 720);
+    font.lfHeight = -gfx::point_pixels(tenths_of_point, dpi);
     font.lfCharSet = DEFAULT_CHARSET;
     return CreateFontIndirect(font);
 }
