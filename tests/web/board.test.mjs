@@ -290,3 +290,36 @@ test.describe('resizing', () => {
     });
   });
 });
+
+test.describe('the controls over a small board', () => {
+  test.use({ viewport: { width: 400, height: 500 } });
+  // The Win32 program's controls at 96 dpi, client pixels: the three level buttons and "?".
+  const win32_controls = [
+    { x: 11, y: 52, width: 47, height: 16 },
+    { x: 11, y: 72, width: 60, height: 16 },
+    { x: 11, y: 91, width: 47, height: 16 },
+    { x: 80, y: 10, width: 50, height: 50 },
+  ];
+  const inside = (r, p) => p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+
+  for (const [level, degree] of [[0, 8], [1, 10], [2, 12]])
+    test(`no control covers a blob centre that the Win32 window shows: degree ${degree}`,
+         async ({ page }) => {
+      await open(page, String(level));
+      const s = geometry(400, 500, degree);
+      const row = s.button_row(75, 75);
+      const covered = win32_controls.concat(
+          [row.reset, row.new, row.exit].map((x) => ({ x, y: row.top, width: 75, height: 23 })));
+      const shown = [];
+      for (const r of blob_rows)
+        for (let t = 0; t <= degree; ++t) {
+          const p = blob_centre(s, r, t);
+          if (!covered.some((c) => inside(c, p)))
+            shown.push(p);
+        }
+      expect(shown.length).toBeGreaterThan(0);
+      const hidden = await page.evaluate((points) => points.filter((p) =>
+        document.elementFromPoint(p.x, p.y) !== document.getElementById('board')), shown);
+      expect(hidden).toEqual([]);
+    });
+});

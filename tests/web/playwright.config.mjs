@@ -18,7 +18,7 @@ export default defineConfig({
     deviceScaleFactor: 1,
     launchOptions: {
       executablePath: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium',
-      // Root needs --no-sandbox (TOOLCHAIN.md).
+      // Chromium refuses to start as root without --no-sandbox.
       args: ['--no-sandbox'],
     },
   },
