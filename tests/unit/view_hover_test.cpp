@@ -1,6 +1,7 @@
-// The hover figures' band: every figure the erase pass draws lies inside it, and it is no taller.
+// The hover figures' band: every pixel the erase pass draws lies inside it, and it is no taller.
 #include "view/hover_arrows.hpp"
 
+#include "gfx/raster.hpp"
 #include "view_fake_dc_test.hpp"
 
 #include <gtest/gtest.h>
@@ -32,23 +33,28 @@ TEST_P(arrow_band, holds_every_row_the_erase_figures_reach_and_no_other) {
     recording_dc dc;
     ASSERT_EQ(kintrel::view::paint_hover(dc, game, c.g, std::nullopt),
               kintrel::view::hover_result::erased);
-    // A round end of a w-pixel pen covers w / 2 rows above its point and the rest below it.
-    const int above = kintrel::view::arrow_pen_width / 2;
-    const int below = kintrel::view::arrow_pen_width - above - 1;
+    // The rows the figures' pixels reach, as every back end fills them.
+    kintrel::gfx::raster::coverage pixels;
+    for (const auto& line : dc.lines)
+        kintrel::gfx::raster::add_line({line.where.from.x, line.where.from.y},
+                                       {line.where.to.x, line.where.to.y}, line.pen, pixels);
+    ASSERT_FALSE(pixels.ink.empty());
+    EXPECT_TRUE(pixels.gaps.empty());
     int top = INT_MAX;
     int bottom = INT_MIN;
-    for (const auto& line : dc.lines)
-        for (const auto& p : {line.where.from, line.where.to}) {
-            top = std::min(top, p.y - above);
-            bottom = std::max(bottom, p.y + below);
-        }
+    for (const auto& r : pixels.ink) {
+        top = std::min(top, r.y);
+        bottom = std::max(bottom, r.y + r.h - 1);
+        EXPECT_GE(r.x, c.band.x);
+        EXPECT_LE(r.x + r.w, c.band.x + c.band.w);
+    }
     EXPECT_EQ(top, c.band.y);
     EXPECT_EQ(bottom, c.band.y + c.band.h - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(boards, arrow_band,
                          ::testing::Values(band_case{{50, 30, 40, 8}, 800, {0, 719, 800, 32}},
-                                           band_case{{50, 30, 38, 8}, 640, {0, 687, 640, 32}},
+                                           band_case{{50, 30, 38, 8}, 800, {0, 687, 800, 32}},
                                            band_case{{50, 30, 30, 12}, 1000, {0, 799, 1000, 32}}),
                          [](const auto& info) { return "case_" + std::to_string(info.index); });
 
