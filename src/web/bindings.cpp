@@ -69,8 +69,10 @@ std::string status_text(const session::game_session& game) {
     return game.status_text();
 }
 
-std::int32_t parse_stored_level(const std::string& text) {
-    return session::parse_stored_level(text);
+// The store's text, or null when it holds none: the session reads a missing value as it reads
+// an empty one.
+std::int32_t parse_stored_level(const val& text) {
+    return session::parse_stored_level(text.isString() ? text.as<std::string>() : std::string());
 }
 
 const char* control_name(int id) {

@@ -124,10 +124,10 @@ const kintrelPage = {
   start() {
     if (this.game)
       this.game.delete();
+    // The browser tests may set the random source's answers before the page loads; a player's
+    // page has none, and the game draws from the system's source.
     this.game = new Module.game(window.kintrelTestRandom || []);
-    const stored = kintrelStore.read();
-    if (!this.game.start(stored === null ? Module.level_when_none_stored
-                                         : Module.parse_stored_level(stored))) {
+    if (!this.game.start(Module.parse_stored_level(kintrelStore.read()))) {
       this.show_ended(this.texts.start_failure, false);
       return;
     }
