@@ -4,11 +4,10 @@
 # first visit. Usage: tools/bench-web.sh [runs]   (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root="$PWD"
-build="${KINTREL_BUILD_ROOT:-$root/build}"
-
+# shellcheck source=tools/web-env.sh
 . tools/web-env.sh
+
 kintrel_web_setup
 kintrel_web_npm
-kintrel_web_build "$build/web" >/dev/null
-node tests/web/bench.mjs "$build/web/site" "${1:-15}"
+kintrel_web_build >/dev/null
+node tests/web/bench.mjs "$(kintrel_tree_dir web)/site" "${1:-15}"

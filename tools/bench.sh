@@ -5,20 +5,19 @@
 # Usage: tools/bench.sh [process-runs]   (default 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root="$PWD"
-build="${KINTREL_BUILD_ROOT:-$root/build}"
+# shellcheck source=tools/lib/common.sh
+. tools/lib/common.sh
+build=$KINTREL_BUILD_ROOT
 
-tools/setup.sh
-cmake -S . -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build/native" --target kintrel_bench kintrel qt_paint_bench qt_floor_window
-cmake -S . -B "$build/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/win" --target kintrel paint_bench floor_window wine_keepalive
+kintrel_install native qt win
+kintrel_build native -- kintrel_bench kintrel qt_paint_bench qt_floor_window
+kintrel_build win -- kintrel paint_bench floor_window wine_keepalive
 
+# shellcheck source=tools/wine-env.sh
 . tools/wine-env.sh
-trap kintrel_wine_stop EXIT
 kintrel_wine_start "$build/win"
 "$build/native/tools/bench/kintrel_bench" "$build/win" "${1:-10}" "$build/native"
+kintrel_wine_stop
 
 # The browser build's figures, from its own script.
-KINTREL_BUILD_ROOT="$build" tools/bench-web.sh
+tools/bench-web.sh

@@ -3,9 +3,9 @@
 # with --long at least ten million executions per target, printing each run's figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root="$PWD"
-build="${KINTREL_BUILD_ROOT:-$root/build}"
-tree="${KINTREL_FUZZ_TREE:-$build/fuzz}"
+# shellcheck source=tools/lib/common.sh
+. tools/lib/common.sh
+tree="${KINTREL_FUZZ_TREE:-$(kintrel_tree_dir fuzz)}"
 runs="${KINTREL_FUZZ_LONG_RUNS:-10000000}"
 seed="${KINTREL_FUZZ_SEED:-1}"
 
@@ -18,11 +18,10 @@ case "${1:-}" in
     ;;
 esac
 
-tools/setup.sh
+kintrel_install fuzz
 
 targets=(fuzz_puzzle fuzz_geometry fuzz_hover)
-CC=clang CXX=clang++ cmake -S . -B "$tree" -G Ninja -DKINTREL_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+kintrel_configure fuzz "$tree"
 cmake --build "$tree" -j2 --target "${targets[@]}"
 
 if [ "$long" -eq 0 ]; then

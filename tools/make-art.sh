@@ -1,20 +1,23 @@
 #!/bin/bash
-# Regenerates the artwork in src/win32/res and the desktop icons in src/qt/icons: builds the generator, runs it under a private Wine prefix,
-# has ImageMagick compress the true-colour icon images into PNG, and copies the results into place.
+# Regenerates the artwork in src/win32/res and the desktop icons in src/qt/icons: builds the
+# generator, runs it under a private Wine prefix, has ImageMagick compress the true-colour icon
+# images into PNG, and copies the results into place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root="$PWD"
-build="${KINTREL_ART_BUILD:-$root/build/art}"
+# shellcheck source=tools/lib/common.sh
+. tools/lib/common.sh
+# A MinGW tree of its own, apart from the tests' build/win.
+build="${KINTREL_ART_BUILD:-$KINTREL_BUILD_ROOT/art}"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target make_art
+kintrel_install win
+kintrel_build win "$build" -- make_art
 
+# shellcheck source=tools/wine-env.sh
 . tools/wine-env.sh
 kintrel_wine_env "$build"
 # Memory DCs and fonts need no display; keep the generator off any X server that happens to be set.
 unset DISPLAY
-trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
+kintrel_at_exit kintrel_end_server
 kintrel_prepare_prefix
 
 work="$build/art-out"

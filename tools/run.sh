@@ -1,69 +1,133 @@
 #!/bin/bash
-# Builds the game and starts it: the native Qt game by default, with --windows kintrel.exe under
-# Wine (on your display, or headless with a screenshot of the first painted board), or with --web
-# the browser page.
+# Builds the game and starts it, the same way for each target: install what it needs, build it,
+# start it on your display; with no display, open it headless, save a screenshot of the first
+# painted board and close it the way a player would.
+# Usage: tools/run.sh [--native | --windows | --web] [ARGUMENTS...]   (native by default;
+# the arguments go to the desktop game)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The browser build: builds the page and serves it on 127.0.0.1 (tools/run-web.sh).
-if [ "${1:-}" = "--web" ]; then
-    exec tools/run-web.sh
-fi
-# The native Qt game unless the Win32 build under Wine is asked for.
-[ "${1:-}" = --windows ] || exec tools/run-native.sh "$@"
-root="$PWD"
-build="${KINTREL_BUILD_ROOT:-$root/build}"
+# shellcheck source=tools/lib/common.sh
+. tools/lib/common.sh
+build=$KINTREL_BUILD_ROOT
 
-tools/setup.sh
-cmake -S . -B "$build/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/win" --target kintrel
-exe="$build/win/src/win32/app/kintrel.exe"
+target=native
+case "${1:-}" in
+--native) shift ;;
+--windows) target=windows && shift ;;
+--web) target=web && shift ;;
+-h | --help)
+    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    exit 0
+    ;;
+esac
 
-. tools/wine-env.sh
-# The player's own prefix, apart from the tests', so that the level setting survives.
-kintrel_wine_env "$build/play"
-
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-    kintrel_prepare_prefix
-    exec wine "$exe"
-fi
-
-echo "run: no display found; opening the game on a virtual display"
-trap kintrel_wine_stop EXIT
-kintrel_start_display
-kintrel_end_server
-kintrel_prepare_prefix unmanaged
-kintrel_end_server
-wineserver -p </dev/null >/dev/null 2>&1
-wine "$exe" </dev/null >/dev/null 2>&1 &
-game=$!
-# Only this game's windows: Wine may replace a window's X counterpart while it sets it up, so
-# look it up afresh each time.
-game_window() { xdotool search --onlyvisible --pid "$game" --name '^kintrel$' 2>/dev/null | tail -n 1 || true; }
 fail() {
     echo "run: $*" >&2
-    kill "$game" 2>/dev/null || true
     exit 1
 }
-shot="$build/kintrel-first-board.png"
-# The board is painted once the middle of the window turns black; wait for that.
-painted=no
-for _ in $(seq 600); do
-    kill -0 "$game" 2>/dev/null || fail "the game ended before it painted its first board"
-    window=$(game_window)
-    if [ -n "$window" ] && import -window "$window" "$shot" 2>/dev/null; then
-        read -r w h < <(identify -format '%w %h\n' "$shot")
-        pixel=$(convert "$shot" -format "%[pixel:p{$((w / 3)),$((h / 3))}]" info:)
-        case "$pixel" in srgb\(0,0,0\) | black) painted=yes && break ;; esac
+
+game=''
+end_game() { [ -z "$game" ] || kill "$game" 2>/dev/null; }
+
+# The desktop game (native or under Wine) on the virtual display: waits for its first painted
+# board, saves it, then presses Escape and expects a clean end.
+shoot_desktop_game() { # SHOT COMMAND...
+    local shot=$1 window='' painted=no w h pixel
+    shift
+    "$@" </dev/null >/dev/null 2>&1 &
+    game=$!
+    kintrel_at_exit end_game
+    for _ in $(seq 600); do
+        kill -0 "$game" 2>/dev/null || fail "the game ended before it painted its first board"
+        # Only this game's windows, looked up afresh each time: Wine may replace a window's X
+        # counterpart while it sets the window up.
+        window=$(xdotool search --onlyvisible --pid "$game" --name '^kintrel$' 2>/dev/null |
+            tail -n 1 || true)
+        if [ -n "$window" ] && import -window "$window" "$shot" 2>/dev/null; then
+            # The board is painted once a point of its upper middle turns black.
+            read -r w h < <(identify -format '%w %h\n' "$shot")
+            pixel=$(convert "$shot" -format "%[pixel:p{$((w / 3)),$((h / 3))}]" info:)
+            case "$pixel" in srgb\(0,0,0\) | black) painted=yes && break ;; esac
+        fi
+        sleep 0.1
+    done
+    [ "$painted" = yes ] || fail "the first board was not painted within a minute"
+    echo "run: the first painted board is in $shot"
+    # With no window manager the keys go to the window under the pointer.
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) key Escape
+    timeout 20 tail --pid="$game" -f /dev/null ||
+        fail "the game did not close on Escape and had to be killed"
+    local status=0
+    wait "$game" || status=$?
+    game=
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    echo "run: the game closed cleanly"
+}
+
+# The native desktop game on Qt 6: needs only the native toolchain and Qt (no Wine, no MinGW).
+native_setup() { kintrel_install native qt; }
+native_build() { kintrel_build native -- kintrel; }
+native_start() { exec "$build/native/src/qt/kintrel" "$@"; }
+native_headless() {
+    kintrel_display_start
+    shoot_desktop_game "$build/kintrel-first-board.png" "$build/native/src/qt/kintrel" "$@"
+}
+
+# kintrel.exe under Wine, in the player's own prefix apart from the tests', so that the level
+# setting survives.
+exe="$build/win/src/win32/app/kintrel.exe"
+windows_setup() { kintrel_install win; }
+windows_build() {
+    kintrel_build win -- kintrel
+    # shellcheck source=tools/wine-env.sh
+    . tools/wine-env.sh
+}
+windows_start() {
+    kintrel_wine_env "$build/play"
+    kintrel_prepare_prefix
+    exec wine "$exe" "$@"
+}
+windows_headless() {
+    kintrel_wine_start "$build/play"
+    shoot_desktop_game "$build/kintrel-first-board.png" wine "$exe" "$@"
+}
+
+# The page: build/web/site served on 127.0.0.1 (port 8080 or KINTREL_WEB_PORT).
+port="${KINTREL_WEB_PORT:-8080}"
+web_setup() {
+    # shellcheck source=tools/web-env.sh
+    . tools/web-env.sh
+    kintrel_web_setup
+}
+web_build() { kintrel_web_build; }
+web_start() {
+    local site url
+    site="$(kintrel_tree_dir web)/site"
+    echo "run: the page is built in $site; any static server can serve that folder"
+    coproc server { exec node tools/web/serve.mjs "$site" "$port"; }
+    # The server prints its URL once it listens.
+    read -r url <&"${server[0]}" || fail "the server did not start on port $port"
+    echo "run: serving $url until Ctrl-C"
+    if command -v xdg-open >/dev/null 2>&1; then
+        xdg-open "$url" >/dev/null 2>&1 &
     fi
-    sleep 0.1
-done
-[ "$painted" = yes ] || fail "the first board was not painted within a minute"
-echo "run: the first painted board is in $shot"
-# Escape leaves the game the way a player would; the game has the keyboard focus.
-xdotool key Escape
-if ! timeout 20 tail --pid="$game" -f /dev/null; then
-    fail "the game did not close on Escape and had to be killed"
+    # shellcheck disable=SC2154 # coproc sets server_PID
+    wait "$server_PID"
+}
+web_headless() {
+    kintrel_web_npm
+    local shot="$build/kintrel-web-first-board.png"
+    node tests/web/first-board.mjs "$(kintrel_tree_dir web)/site" "$port" "$shot"
+    echo "run: the first painted board is in $shot"
+}
+
+"${target}_setup"
+"${target}_build"
+if kintrel_have_display; then
+    "${target}_start" "$@"
+    exit
 fi
-wait "$game" || fail "the game ended with status $?"
-echo "run: the game closed cleanly"
+echo "run: no display found; opening the game headless"
+"${target}_headless" "$@"

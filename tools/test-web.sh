@@ -3,12 +3,11 @@
 # with a 127.0.0.1 server the tests start and stop. Ends with "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root="$PWD"
-build="${KINTREL_BUILD_ROOT:-$root/build}"
-
+# shellcheck source=tools/web-env.sh
 . tools/web-env.sh
+
 kintrel_web_setup
 kintrel_web_npm
-kintrel_web_build "$build/web"
+kintrel_web_build
 cd tests/web
-KINTREL_WEB_SITE="$build/web/site" npx --no-install playwright test
+KINTREL_WEB_SITE="$(kintrel_tree_dir web)/site" npx --no-install playwright test

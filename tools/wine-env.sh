@@ -1,5 +1,11 @@
-# Sourced by the test, run and bench scripts: a private Wine prefix, an Xvfb display and a warm
-# wineserver, started with stdio detached so that no caller's pipe is held open by Wine's helpers.
+# Sourced by the test, run, bench and artwork scripts: a private Wine prefix, the virtual display
+# (tools/lib/display.sh) and a warm wineserver, started with stdio detached so that no caller's
+# pipe is held open by Wine's helpers (they inherit the stderr of whichever wine process started
+# them, and a caller reading that pipe would wait for ever).
+# shellcheck shell=bash
+
+# shellcheck source=tools/lib/display.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lib/display.sh"
 
 kintrel_wine_env() { # BUILD_DIR: exports the prefix that lives inside this build tree
     export WINEPREFIX="$1/wineprefix" WINEARCH=win64 WINEDEBUG=-all
@@ -23,32 +29,16 @@ kintrel_prepare_prefix() { # [unmanaged]: Wine draws frames itself (no window ma
     wine regedit /S "$(winepath -w "$reg" 2>/dev/null)" </dev/null >/dev/null 2>&1
 }
 
-kintrel_start_display() { # starts Xvfb on a display number it picks itself and exports DISPLAY
-    # Xvfb names the display it took on a file descriptor: two runs on one machine can never
-    # pick the same number, as they could from a scan of lock files.
-    local fifo
-    fifo=$(mktemp -u "${TMPDIR:-/tmp}/kintrel-xvfb.XXXXXX")
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
-    KINTREL_XVFB_PID=$!
-    local n=""
-    read -r -t 30 n <"$fifo" || true
-    rm -f "$fifo"
-    if [ -z "$n" ]; then
-        echo "wine-env: Xvfb named no display" >&2
-        return 1
-    fi
-    export DISPLAY=":$n"
-}
-
 kintrel_end_server() { # ends the prefix's server, a persistent one left by an earlier run included
+    # -k first: -w never returns while a persistent (-p) server is up.
     wineserver -k </dev/null >/dev/null 2>&1 || true
     wineserver -w </dev/null >/dev/null 2>&1 || true
 }
 
-kintrel_wine_start() { # BUILD_DIR
+kintrel_wine_start() { # BUILD_DIR: everything ends with the script, or at kintrel_wine_stop
     kintrel_wine_env "$1"
-    kintrel_start_display || return 1
+    kintrel_display_start || return 1
+    kintrel_at_exit kintrel_wine_stop
     # A persistent server left by a killed run would keep the old display and make -w wait forever.
     kintrel_end_server
     kintrel_prepare_prefix unmanaged || return 1
@@ -70,11 +60,12 @@ kintrel_wine_start() { # BUILD_DIR
 }
 
 kintrel_wine_stop() {
-    [ -n "${WINEPREFIX:-}" ] && wineserver -k </dev/null >/dev/null 2>&1 || true
-    [ -n "${KINTREL_KEEPALIVE_PID:-}" ] && wait "$KINTREL_KEEPALIVE_PID" 2>/dev/null || true
-    if [ -n "${KINTREL_XVFB_PID:-}" ]; then
-        kill "$KINTREL_XVFB_PID" 2>/dev/null || true
-        wait "$KINTREL_XVFB_PID" 2>/dev/null || true
+    if [ -n "${WINEPREFIX:-}" ]; then
+        wineserver -k </dev/null >/dev/null 2>&1 || true
     fi
-    unset KINTREL_KEEPALIVE_PID KINTREL_XVFB_PID
+    if [ -n "${KINTREL_KEEPALIVE_PID:-}" ]; then
+        wait "$KINTREL_KEEPALIVE_PID" 2>/dev/null || true
+    fi
+    unset KINTREL_KEEPALIVE_PID
+    kintrel_display_stop
 }

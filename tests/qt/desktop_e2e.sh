@@ -5,18 +5,18 @@
 set -euo pipefail
 game=$1
 here=$(dirname "$0")
-. "$here/xvfb.sh"
+# The virtual display and the window and pixel helpers that the run script also uses.
+# shellcheck source=tools/lib/display.sh
+. "$here/../../tools/lib/display.sh"
 
 work=$(mktemp -d /tmp/kintrel-qt-e2e.XXXXXX)
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    kintrel_xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-kintrel_xvfb_start
+kintrel_at_exit "rm -rf '$work'"
+kintrel_display_start
+pid=''
+end_game() { [ -z "$pid" ] || kill "$pid" 2>/dev/null; }
+kintrel_at_exit end_game
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 "$game" </dev/null >"$work/out.txt" 2>&1 &
@@ -25,7 +25,10 @@ wid=$(kintrel_wait_window kintrel)
 [ -n "$wid" ] || { echo "FAIL: no window titled kintrel"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 echo "window $wid at $X,$Y, ${WIDTH}x$HEIGHT"
-[ "$WIDTH" = 632 ] && [ "$HEIGHT" = 780 ] || { echo "FAIL: client size ${WIDTH}x$HEIGHT"; exit 1; }
+if [ "$WIDTH" != 632 ] || [ "$HEIGHT" != 780 ]; then
+    echo "FAIL: client size ${WIDTH}x$HEIGHT"
+    exit 1
+fi
 
 # 632 x 780 at degree 8: c = 30, N = 240. Yellow line 5 (bit 3) passes (215, 135); its
 # upper-left blob covers (180..189, 100..109).

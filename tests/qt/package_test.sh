@@ -5,15 +5,12 @@
 set -euo pipefail
 build=$1
 here=$(dirname "$0")
-. "$here/xvfb.sh"
+# The virtual display and the window and pixel helpers that the run script also uses.
+# shellcheck source=tools/lib/display.sh
+. "$here/../../tools/lib/display.sh"
 
 work=$(mktemp -d /tmp/kintrel-qt-deb.XXXXXX)
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    kintrel_xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+kintrel_at_exit "rm -rf '$work'"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb="$build/package/kintrel_${version}_amd64.deb"
@@ -52,9 +49,12 @@ for size in 16 24 32 48 128 256; do
 done
 echo "ok: desktop entry and icons"
 
-kintrel_xvfb_start
+kintrel_display_start
+pid=''
+end_game() { [ -z "$pid" ] || kill "$pid" 2>/dev/null; }
+kintrel_at_exit end_game
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 "$root/usr/bin/kintrel" </dev/null >"$work/out.txt" 2>&1 &
 pid=$!

@@ -18,7 +18,7 @@ export default defineConfig({
     deviceScaleFactor: 1,
     launchOptions: {
       executablePath: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium',
-      // Chromium refuses to start as root without --no-sandbox.
+      // Debian's Chromium will not start as root without --no-sandbox (docs/toolchain.md).
       args: ['--no-sandbox'],
     },
   },
