@@ -118,7 +118,8 @@ function expected(step) {
 const not_yet = {
   'a-small-window-leaves-the-same-blob-centres-free':
       'the row presses (48, 106), inside the Hard button as the table of controls places it ' +
-      '(x 11 to 57, y 91 to 106 at 96 dpi), which the page follows',
+      'with base units of 6 x 13 (x 11 to 57, y 91 to 106), which the page follows; the ' +
+      'Win32 font\'s measured 6 x 12 leave it free',
 };
 
 for (const scenario of scenarios)
