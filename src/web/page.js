@@ -1,27 +1,20 @@
-// The page: browser events become calls into the game module (web_game), and its answers
-// become repaints, level buttons, the help picture and the ended state. No game rule lives here.
+// The page: browser events become calls on the game (the module's session, bound in
+// bindings.cpp), and its answers become paints, level buttons, the help picture and the ended
+// state. Keys, the clock, the notice, the stored level's reading and every text are the
+// session's; the page holds the controls, the store and the browser's events.
 // It runs at the start of the module's own script (--pre-js), where Module already exists.
 
 // One key naming the company, the program, the section and the value, as the registry path does.
 const KINTREL_LEVEL_KEY = 'Tallow Brightmesh/kintrel/Configure/Level';
-const RESPONSE_REPAINTED = 1;
-const RESPONSE_SHOW_LEVEL = 2;
-const HOVER_ARROWS = 1;
 
-// The settings store. Only the decimal text of a 32-bit integer is a level; anything else, and
-// a store that cannot be read, reads as 0. A store that is disabled or full never stops the game.
-const kintrelSettings = {
-  parse(text) {
-    if (typeof text !== 'string' || !/^-?[0-9]+$/.test(text))
-      return 0;
-    const value = Number(text);
-    return value >= -2147483648 && value <= 2147483647 ? value : 0;
-  },
+// The settings store: the stored text, or null when there is none or the store cannot be read.
+// A store that is disabled or full never stops the game.
+const kintrelStore = {
   read() {
     try {
-      return this.parse(window.localStorage.getItem(KINTREL_LEVEL_KEY));
+      return window.localStorage.getItem(KINTREL_LEVEL_KEY);
     } catch (e) {
-      return 0;
+      return null;
     }
   },
   write(level) {
@@ -44,13 +37,15 @@ const kintrelPage = {
   document_read: false,
   el: {},
   radios: [],
-  started_size: null,
-  solved: false,
-  clock: { timer: 0, since: 0, ticks: 0 },
+  game: null,
+  texts: null,
+  // The client size the game was last told of.
+  size: [0, 0],
+  clock_timer: 0,
 
   init() {
     for (const id of ['board', 'help-button', 'reset', 'new', 'exit', 'notice', 'status',
-                      'ended-text', 'play-again', 'help'])
+                      'ended-title', 'ended-text', 'play-again', 'help', 'help-ok'])
       this.el[id] = document.getElementById(id);
     this.radios = Array.from(document.querySelectorAll('#levels input'));
     Module.canvasContext = this.el.board.getContext('2d', { alpha: false });
@@ -62,45 +57,89 @@ const kintrelPage = {
   module_ready() {
     this.module_loaded = true;
     if (this.document_read)
-      this.start();
+      this.first_start();
   },
 
   document_ready() {
     this.init();
     this.document_read = true;
     if (this.module_loaded)
-      this.start();
+      this.first_start();
+  },
+
+  first_start() {
+    this.texts = Module.page_texts();
+    document.getElementById('help-title').textContent = this.texts.help_title;
+    this.el['help-button'].setAttribute('aria-label', this.texts.help_button);
+    this.place_controls();
+    this.start();
+  },
+
+  // The controls where the dialog's table puts them, with its captions; the push buttons take
+  // their size here, and their places from the button row.
+  place_controls() {
+    const at = (element, c) => {
+      element.style.left = c.x + 'px';
+      element.style.top = c.y + 'px';
+      element.style.width = c.width + 'px';
+      element.style.height = c.height + 'px';
+    };
+    const levels = { easy: 0, medium: 1, hard: 2 };
+    const buttons = { exit_button: this.el.exit, new_button: this.el.new,
+                      reset_button: this.el.reset };
+    for (const c of Module.game_controls()) {
+      if (c.name in levels) {
+        const label = this.radios[levels[c.name]].parentElement;
+        at(label, c);
+        label.querySelector('span').textContent = c.text;
+      } else if (c.name in buttons) {
+        const button = buttons[c.name];
+        button.style.width = c.width + 'px';
+        button.style.height = c.height + 'px';
+        button.textContent = c.text;
+      } else {
+        // The notice keeps its distance from the client's bottom edge.
+        const notice = this.el.notice;
+        notice.style.left = c.x + 'px';
+        notice.style.bottom = c.from_bottom + 'px';
+        notice.style.height = c.height + 'px';
+        notice.textContent = c.text;
+      }
+    }
+    at(this.el['help-button'], Module.help_button_place());
+    // The help picture's own controls: its captions, and the OK button's size.
+    for (const c of Module.help_controls()) {
+      if (c.name === 'picture')
+        continue; // the page's own image, at the picture's own size
+      const element = document.getElementById('help-' + c.name.replace('_', '-'));
+      element.textContent = c.text;
+      if (element.tagName === 'BUTTON') {
+        element.style.width = c.width + 'px';
+        element.style.height = c.height + 'px';
+      }
+    }
   },
 
   // A new run of the game: the stored level comes into force and the first puzzle is drawn.
   start() {
-    if (!Module._kintrel_start(kintrelSettings.read())) {
-      this.show_ended(Module.UTF8ToString(Module._kintrel_start_failure_text()), true);
+    if (this.game)
+      this.game.delete();
+    // The browser tests may set the random source's answers before the page loads; a player's
+    // page has none, and the game draws from the system's source.
+    this.game = new Module.game(window.kintrelTestRandom || []);
+    if (!this.game.start(Module.parse_stored_level(kintrelStore.read()))) {
+      this.show_ended(this.texts.start_failure, false);
       return;
     }
     this.state = 'playing';
     document.body.dataset.state = 'playing';
-    this.el.notice.hidden = false;
-    this.started_size = null;
-    this.solved = false;
-    this.el.status.textContent = '';
+    this.size = [0, 0];
     this.show_level();
     this.fit(null);
     performance.mark('kintrel-first-board');
-    this.start_clock();
-  },
-
-  // The clock counts whole seconds since the start, so a throttled background tab loses none.
-  start_clock() {
-    const clock = this.clock;
-    clearInterval(clock.timer);
-    clock.since = performance.now();
-    clock.ticks = 0;
-    clock.timer = setInterval(() => {
-      const due = Math.floor((performance.now() - clock.since) / 1000);
-      for (; clock.ticks < due; ++clock.ticks)
-        Module._kintrel_tick();
-    }, 1000);
+    // The game counts the seconds from its own clock; the timer only prompts it.
+    clearInterval(this.clock_timer);
+    this.clock_timer = setInterval(() => this.game.tick(), Module.clock_period_ms);
   },
 
   // The canvas follows the viewport; its backing store follows the device pixels. A size
@@ -119,84 +158,82 @@ const kintrelPage = {
       device_width = entry.devicePixelContentBoxSize[0].inlineSize;
       device_height = entry.devicePixelContentBoxSize[0].blockSize;
     }
-    const size = width + 'x' + height;
-    if (this.started_size === null)
-      this.started_size = size;
-    else if (size !== this.started_size)
-      this.el.notice.hidden = true; // the first size change hides it for the rest of the run
+    this.game.resized(width, height);
+    this.size = [width, height];
+    this.el.notice.hidden = !this.game.notice_visible();
     if (board.width !== device_width || board.height !== device_height) {
       board.width = device_width;
       board.height = device_height;
     }
     Module.canvasContext.setTransform(device_width / width, 0, 0, device_height / height, 0, 0);
-    const row = Module._kintrel_resize(width, height, this.el.reset.offsetWidth,
-                                       this.el.new.offsetWidth) >> 2;
-    // Top, then the x of Reset, New and Exit. (Emscripten 3.1.6's script minifier mangles
-    // destructuring in a for-of loop: plain indices here.)
-    const place = Module.HEAP32.subarray(row, row + 4);
+    this.repaint();
+    const row = this.game.layout(width, height, this.el.reset.offsetWidth,
+                                 this.el.new.offsetWidth);
+    // (Emscripten 3.1.6's script minifier mangles destructuring in a for-of loop.)
+    const row_x = [row.reset_x, row.new_x, row.exit_x];
     [this.el.reset, this.el.new, this.el.exit].forEach((button, i) => {
-      button.style.left = place[i + 1] + 'px';
-      button.style.top = place[0] + 'px';
+      button.style.left = row_x[i] + 'px';
+      button.style.top = row.top + 'px';
     });
-    this.after_repaint();
   },
 
-  update(flags) {
-    if (flags & RESPONSE_SHOW_LEVEL)
+  repaint() {
+    this.game.paint(this.size[0], this.size[1]);
+    // Screen readers hear the news the board shows.
+    const status = this.game.status_text();
+    if (this.el.status.textContent !== status)
+      this.el.status.textContent = status;
+  },
+
+  // What the page does after a call; the result says whether the game took the event.
+  apply(r) {
+    if (r.show_level)
       this.show_level();
-    if (flags & RESPONSE_REPAINTED)
-      this.after_repaint();
+    if (r.repaint)
+      this.repaint();
+    if (r.open_help)
+      this.open_help();
+    if (r.end !== undefined)
+      this.end(r.end);
+    return r.handled;
   },
 
   show_level() {
-    const checked = Module._kintrel_level_button();
+    const checked = this.game.level_button();
     this.radios.forEach((radio, i) => { radio.checked = i === checked; });
-  },
-
-  // Screen readers hear the success banner's news.
-  after_repaint() {
-    const solved = Module._kintrel_solved() !== 0;
-    if (solved && !this.solved)
-      this.el.status.textContent =
-          'Congratulations! Solved in ' + Module._kintrel_elapsed_seconds() + ' seconds.';
-    else if (!solved)
-      this.el.status.textContent = '';
-    this.solved = solved;
   },
 
   point(event) {
     const r = this.el.board.getBoundingClientRect();
-    return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
+    return [event.clientX - r.left, event.clientY - r.top];
   },
 
   hover(x, y) {
-    const result = Module._kintrel_hover(x, y);
-    this.el.board.style.cursor = result === HOVER_ARROWS ? 'pointer' : '';
+    const arrows = this.game.hover(x, y) === Module.hover_result.arrows;
+    this.el.board.style.cursor = arrows ? 'pointer' : '';
   },
 
   open_help() {
-    if (!this.playing() || !Module._kintrel_open_help())
-      return; // already open: the picture never stacks
-    this.el.help.showModal();
+    if (this.playing() && this.game.open_help())
+      this.el.help.showModal(); // false: it is open already, and never stacks
   },
 
-  store_level() {
-    if (Module._kintrel_has_level_to_store())
-      kintrelSettings.write(Module._kintrel_level_to_store());
-  },
-
-  // A page cannot close itself: Escape and Exit store the level and show the ended state.
-  end(read_back) {
+  // The game ends in the session's words; a page cannot close itself, so the ended state
+  // stands in for the closed window. A suspended game goes on.
+  end(how) {
     if (!this.playing())
       return;
-    if (read_back)
-      Module._kintrel_read_back_level(this.radios.findIndex((radio) => radio.checked));
-    this.store_level();
-    this.show_ended('Your level is kept for the next game.', true);
+    const checked = this.radios.findIndex((radio) => radio.checked);
+    const level = this.game.end_game(how, checked);
+    if (level !== null)
+      kintrelStore.write(level);
+    if (how !== Module.ending.suspended)
+      this.show_ended(this.texts.ended_level_kept, true);
   },
 
   failed() {
-    const show = () => this.show_ended('Kintrel could not start in this browser.', false);
+    // The module did not run, so the page carries this text from the build.
+    const show = () => this.show_ended(this.el['ended-text'].dataset.cannotStart, false);
     if (this.document_read)
       show();
     else
@@ -205,7 +242,7 @@ const kintrelPage = {
 
   show_ended(text, can_play_again) {
     this.state = 'ended';
-    clearInterval(this.clock.timer);
+    clearInterval(this.clock_timer);
     document.body.dataset.state = 'ended';
     this.el['ended-text'].textContent = text;
     this.el['play-again'].hidden = !can_play_again;
@@ -220,14 +257,60 @@ const kintrelPage = {
     }
   },
 
+  // Where the keyboard focus is, in the session's words.
+  focus_place() {
+    const e = document.activeElement;
+    const place = Module.focus_place;
+    if (this.radios.includes(e))
+      return place.levels;
+    if (e === this.el['help-button'])
+      return place.help_button;
+    if (e === this.el.reset || e === this.el.new || e === this.el.exit)
+      return place.push_button;
+    if (this.el.help.open)
+      return place.help_picture;
+    if (e === null || e === document.body || e === this.el.board)
+      return place.board;
+    return place.other;
+  },
+
+  // A key as the browser saw it, in the session's words.
+  key_event(event) {
+    const names = Module.key_name;
+    let name = names.other;
+    let character = 0;
+    if (event.key === 'F1')
+      name = names.f1;
+    else if (event.key === 'Enter')
+      name = names.enter;
+    else if (event.key === 'Escape')
+      name = names.escape;
+    else if ([...event.key].length === 1) { // one character, astral ones included
+      name = names.character;
+      character = event.key.codePointAt(0);
+    }
+    return { name: name, character: character, shift: event.shiftKey, ctrl: event.ctrlKey,
+             alt: event.altKey, meta: event.metaKey };
+  },
+
+  key(event) {
+    if (!this.playing() || event.isComposing) {
+      // The browser's own help page never opens over the page.
+      if (event.key === 'F1')
+        event.preventDefault();
+      return;
+    }
+    if (this.apply(this.game.key(this.key_event(event), this.focus_place())))
+      event.preventDefault();
+  },
+
   wire() {
     const board = this.el.board;
     board.addEventListener('pointerdown', (event) => {
       if (!this.playing() || event.button !== 0)
         return;
       board.setPointerCapture(event.pointerId);
-      const [x, y] = this.point(event);
-      this.update(Module._kintrel_press(x, y));
+      this.apply(this.game.press(...this.point(event)));
     });
     // Touch has no hover; a mouse or a pen in the air has.
     board.addEventListener('pointermove', (event) => {
@@ -250,29 +333,30 @@ const kintrelPage = {
       // A click on the checked button plays its level again, as in the Win32 window.
       radio.addEventListener('click', () => {
         if (this.playing())
-          this.update(Module._kintrel_choose_level(level));
+          this.apply(this.game.choose_level(level));
       });
     });
     this.el.reset.addEventListener('click', () => {
       if (this.playing())
-        this.update(Module._kintrel_reset());
+        this.apply(this.game.reset());
     });
     this.el.new.addEventListener('click', () => {
       if (this.playing())
-        this.update(Module._kintrel_new());
+        this.apply(this.game.new_game());
     });
-    this.el.exit.addEventListener('click', () => this.end(true));
+    this.el.exit.addEventListener('click', () => this.end(Module.ending.confirmed));
     this.el['help-button'].addEventListener('click', () => this.open_help());
-    this.el.help.addEventListener('close', () => Module._kintrel_close_help());
+    this.el.help.addEventListener('close', () => this.game.close_help());
     this.el['play-again'].addEventListener('click', () => this.play_again());
 
     window.addEventListener('keydown', (event) => this.key(event));
-    // Leaving the page stores the level as Escape does; so does hiding it, after which a
-    // phone may discard the page without a pagehide.
-    window.addEventListener('pagehide', () => { if (this.playing()) this.store_level(); });
+    // Hiding the page stores the level, and the game goes on; a phone may discard a hidden
+    // page without a pagehide.
+    const suspend = () => this.end(Module.ending.suspended);
+    window.addEventListener('pagehide', suspend);
     document.addEventListener('visibilitychange', () => {
-      if (document.visibilityState === 'hidden' && this.playing())
-        this.store_level();
+      if (document.visibilityState === 'hidden')
+        suspend();
     });
 
     const observer_box = { box: 'device-pixel-content-box' };
@@ -282,29 +366,6 @@ const kintrelPage = {
     } catch (e) {
       observer.observe(board);
     }
-  },
-
-  key(event) {
-    if (event.key === 'F1') {
-      event.preventDefault(); // the browser's own help page
-      if (!event.ctrlKey && !event.altKey && !event.metaKey)
-        this.open_help();
-      return;
-    }
-    if (!this.playing() || event.isComposing)
-      return;
-    if (event.key === 'Escape') {
-      if (!this.el.help.open) // there Escape closes the help picture
-        this.end(false);
-      return;
-    }
-    if (event.ctrlKey || event.altKey || event.metaKey || event.key.length !== 1)
-      return;
-    const flags = Module._kintrel_character(event.key.charCodeAt(0));
-    if (flags < 0)
-      return;
-    event.preventDefault();
-    this.update(flags);
   },
 };
 

@@ -60,6 +60,8 @@ await page.waitForFunction(() => document.body.dataset.state === 'playing');
 const timing = await page.evaluate((batches) => {
   const ctx = Module.canvasContext;
   const board = document.getElementById('board');
+  const game = kintrelPage.game;
+  const repaint = () => game.paint(board.clientWidth, board.clientHeight);
   const settle = () => ctx.getImageData(0, 0, 1, 1);
   const per_call = (f, n) => {
     const t = performance.now();
@@ -70,18 +72,18 @@ const timing = await page.evaluate((batches) => {
   // A board with both factors partly set, so every layer draws; hover over a yellow blob with
   // cyan bits set (arrows), and off every blob (the erase pass at all 17 columns).
   for (const [x, y] of [[673, 319], [597, 243], [483, 129], [225, 129], [187, 167]])
-    Module._kintrel_press(x, y);
+    game.press(x, y);
   const black = () => {
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, board.clientWidth, board.clientHeight);
   };
   const out = { repaint: [], black: [], arrows: [], erase: [], repaint_js: [], black_js: [] };
   for (let b = 0; b < batches; ++b) {
-    out.repaint.push(per_call(() => { Module._kintrel_repaint(); settle(); }, 20));
+    out.repaint.push(per_call(() => { repaint(); settle(); }, 20));
     out.black.push(per_call(() => { black(); settle(); }, 20));
-    out.arrows.push(per_call(() => { Module._kintrel_hover(225, 129); settle(); }, 20));
-    out.erase.push(per_call(() => { Module._kintrel_hover(600, 100); settle(); }, 20));
-    out.repaint_js.push(per_call(() => Module._kintrel_repaint(), 20));
+    out.arrows.push(per_call(() => { game.hover(225, 129); settle(); }, 20));
+    out.erase.push(per_call(() => { game.hover(600, 100); settle(); }, 20));
+    out.repaint_js.push(per_call(repaint, 20));
     out.black_js.push(per_call(black, 20));
   }
   return out;

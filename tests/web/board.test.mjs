@@ -242,7 +242,12 @@ test.describe('resizing', () => {
       const row = s.button_row(boxes.reset.width, boxes.new.width);
       expect([boxes.reset.x, boxes.new.x, boxes.exit.x]).toEqual([row.reset, row.new, row.exit]);
       expect([boxes.reset.y, boxes.new.y, boxes.exit.y]).toEqual([row.top, row.top, row.top]);
-      expect([boxes.reset.width, boxes.reset.height]).toEqual([75, 23]);
+      // The Win32 push button's size at 96 dpi, as the shared table of controls gives it.
+      const win32_reset = await page.evaluate(() =>
+        Module.game_controls().find((c) => c.name === 'reset_button'));
+      expect(win32_reset.width).toBe(75);
+      expect([boxes.reset.width, boxes.reset.height])
+          .toEqual([win32_reset.width, win32_reset.height]);
       // The first size change hid the notice; the "?" button never moves.
       await expect(page.locator('#notice')).toBeHidden();
       expect(await page.locator('#help-button').boundingBox())
@@ -289,4 +294,39 @@ test.describe('resizing', () => {
       expect(count_of(at(1), colour.grey)).toBeGreaterThan(100);
     });
   });
+});
+
+test.describe('the controls over a small board', () => {
+  test.use({ viewport: { width: 400, height: 500 } });
+  // The Win32 program's level buttons and "?" at 96 dpi, in client pixels, as the shared table
+  // of the dialog's controls places them (the Win32 tests hold the template to that table).
+  const win32_controls = (page) => page.evaluate(() =>
+    Module.game_controls().filter((c) => ['easy', 'medium', 'hard'].includes(c.name))
+        .concat([Module.help_button_place()]));
+  const inside = (r, p) => p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+
+  for (const [level, degree] of [[0, 8], [1, 10], [2, 12]])
+    test(`no control covers a blob centre that the Win32 window shows: degree ${degree}`,
+         async ({ page }) => {
+      await open(page, String(level));
+      const s = geometry(400, 500, degree);
+      const row = s.button_row(75, 75);
+      const levels_and_help = await win32_controls(page);
+      expect(levels_and_help.length).toBe(4);
+      const push = await page.evaluate(() =>
+        Module.game_controls().find((c) => c.name === 'reset_button'));
+      const covered = levels_and_help.concat([row.reset, row.new, row.exit].map((x) =>
+        ({ x, y: row.top, width: push.width, height: push.height })));
+      const shown = [];
+      for (const r of blob_rows)
+        for (let t = 0; t <= degree; ++t) {
+          const p = blob_centre(s, r, t);
+          if (!covered.some((c) => inside(c, p)))
+            shown.push(p);
+        }
+      expect(shown.length).toBeGreaterThan(0);
+      const hidden = await page.evaluate((points) => points.filter((p) =>
+        document.elementFromPoint(p.x, p.y) !== document.getElementById('board')), shown);
+      expect(hidden).toEqual([]);
+    });
 });

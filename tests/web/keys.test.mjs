@@ -1,7 +1,8 @@
-// The letter keys, F1 and the help picture: H, R and N in either case and never with a
-// modifier, also behind the help picture; the picture by "?" and by F1, never stacking.
+// The keys and the help picture: H, R and N in either case and never with a modifier, also
+// behind the help picture; the picture by "?" and by F1 with any modifier, never stacking; Enter
+// as the Win32 window takes it; the tab order.
 import { test, expect } from '@playwright/test';
-import { board_digest, collect_errors, open, ready } from './kintrel.mjs';
+import { board_digest, collect_errors, open, ready, stored } from './kintrel.mjs';
 
 // N draws a new target; two draws can give the same primes, so allow a few.
 async function until_changed(page, key, from) {
@@ -23,7 +24,7 @@ test('H, R and N in either case; never with Ctrl, Alt or Meta', async ({ page })
     await page.keyboard.press(reset);
     expect(await board_digest(page), reset).toBe(fresh);
   }
-  for (const key of ['Control+h', 'Alt+h', 'Meta+h', 'Control+n', 'Alt+Shift+N', 'x', 'Enter'])
+  for (const key of ['Control+h', 'Alt+h', 'Meta+h', 'Control+n', 'Alt+Shift+N', 'x'])
     await page.keyboard.press(key);
   expect(await board_digest(page)).toBe(fresh);
   await ready(page);
@@ -130,4 +131,67 @@ test('the clock counts while the help picture is open', async ({ page }) => {
   for (let i = 0; i < 20 && !(await status.textContent()); ++i)
     await page.keyboard.press('h');
   await expect(status).toHaveText('Congratulations! Solved in 10 seconds.');
+});
+
+test('Tab visits "?", the level group, Exit, New and Reset, in that order', async ({ page }) => {
+  await open(page, '1');
+  const focused = () => page.evaluate(() => {
+    const e = document.activeElement;
+    return e.type === 'radio' ? 'level ' + e.value : e.id;
+  });
+  const order = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await focused());
+  }
+  expect(order).toEqual(['help-button', 'level 1', 'exit', 'new', 'reset']);
+  // And back the other way.
+  const back = [];
+  for (let i = 0; i < 4; ++i) {
+    await page.keyboard.press('Shift+Tab');
+    back.push(await focused());
+  }
+  expect(back).toEqual(['new', 'exit', 'level 1', 'help-button']);
+});
+
+test('the help picture is there before the first "?": nothing waits for it', async ({ page }) => {
+  await open(page, undefined);
+  // The page's load event waits for every picture that loads eagerly, and only for those.
+  await page.waitForLoadState('load');
+  expect(await page.locator('#help-picture').evaluate((img) =>
+    [img.complete, img.naturalWidth, img.naturalHeight])).toEqual([true, 530, 520]);
+  await page.keyboard.press('F1');
+  await expect(page.locator('#help')).toBeVisible();
+});
+
+test('F1 opens the help picture with any modifier', async ({ page }) => {
+  await open(page, undefined);
+  for (const combo of ['Shift+F1', 'Control+F1', 'Alt+F1', 'Control+Shift+F1']) {
+    await page.keyboard.press(combo);
+    await expect(page.locator('#help'), combo).toBeVisible();
+    await page.keyboard.press('Escape');
+    await expect(page.locator('#help'), combo).toBeHidden();
+  }
+  await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
+});
+
+test('Enter in the level group presses Exit: the checked level is read back and stored',
+     async ({ page }) => {
+  await open(page, '7');
+  await page.click('#medium');
+  await page.focus('#levels input[value="1"]');
+  await page.keyboard.press('Enter');
+  await expect(page.locator('body')).toHaveAttribute('data-state', 'ended');
+  expect(await stored(page)).toBe('1');
+});
+
+test('Enter on a focused push button presses that button, not Exit', async ({ page }) => {
+  await open(page, undefined);
+  const fresh = await board_digest(page);
+  await page.keyboard.press('h');
+  expect(await board_digest(page)).not.toBe(fresh);
+  await page.focus('#reset');
+  await page.keyboard.press('Enter');
+  expect(await board_digest(page)).toBe(fresh);
+  await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
 });

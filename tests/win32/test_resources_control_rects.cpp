@@ -42,7 +42,7 @@ class ControlRects : public ::testing::Test {
         dialog = std::make_unique<kintrel::ui::CkintrelDlg>(
             nullptr,
             [next = std::uint32_t{1}]() mutable { return std::optional<std::uint32_t>(next++); });
-        dialog->session.load_level(level);
+        dialog->set_stored_level(level);
         app.m_pMainWnd = dialog.get();
         ASSERT_TRUE(dialog->CreateModeless());
         kintrel::testing::pump_messages();

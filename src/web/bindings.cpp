@@ -1,0 +1,246 @@
+// The module's one interface to the page: the session's calls, values and words as they stand.
+#include "session/control_layout.hpp"
+#include "session/game_session.hpp"
+#include "session/texts.hpp"
+#include "web/web_game.hpp"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using emscripten::val;
+using namespace kintrel;
+
+// The random source's answers, cycled: a number is a value, anything else a failure. An empty
+// list leaves the system's source in place. Only the page's tests give one.
+model::random_source random_source_of(const val& answers) {
+    const auto count = answers["length"].as<unsigned>();
+    if (count == 0)
+        return model::system_random;
+    std::vector<std::optional<std::uint32_t>> values;
+    for (unsigned i = 0; i < count; ++i) {
+        const val item = answers[i];
+        values.push_back(item.isNumber() ? std::optional(item.as<std::uint32_t>()) : std::nullopt);
+    }
+    return [values = std::move(values), next = std::size_t{0}]() mutable {
+        const std::optional<std::uint32_t> value = values[next];
+        next = (next + 1) % values.size();
+        return value;
+    };
+}
+
+web::web_game* make_game(val random_answers) {
+    return new web::web_game(random_source_of(random_answers));
+}
+
+val end_of(const session::response& r) {
+    return r.end ? val(*r.end) : val::undefined();
+}
+
+void set_end(session::response& r, val end) {
+    r.end = end.isUndefined() ? std::nullopt : std::optional(end.as<session::ending>());
+}
+
+val end_game(session::game_session& game, session::ending how, std::int32_t checked_button) {
+    const std::optional<std::int32_t> level = game.end_game(how, checked_button);
+    return level ? val(*level) : val::null();
+}
+
+val array_of(const std::vector<std::int32_t>& values) {
+    return val::array(values.begin(), values.end());
+}
+
+val total_row(const session::game_session& game) {
+    return array_of(game.total_row());
+}
+
+val target_row(const session::game_session& game) {
+    return array_of(game.target_row());
+}
+
+std::string status_text(const session::game_session& game) {
+    return game.status_text();
+}
+
+// The store's text, or null when it holds none: the session reads a missing value as it reads
+// an empty one.
+std::int32_t parse_stored_level(const val& text) {
+    return session::parse_stored_level(text.isString() ? text.as<std::string>() : std::string());
+}
+
+const char* control_name(int id) {
+    switch (id) {
+    case session::easy:
+        return "easy";
+    case session::medium:
+        return "medium";
+    case session::hard:
+        return "hard";
+    case session::exit_button:
+        return "exit_button";
+    case session::new_button:
+        return "new_button";
+    case session::reset_button:
+        return "reset_button";
+    default:
+        return "notice";
+    }
+}
+
+val pixel_place(session::pixel_rect r) {
+    val place = val::object();
+    place.set("x", r.x);
+    place.set("y", r.y);
+    place.set("width", r.width);
+    place.set("height", r.height);
+    return place;
+}
+
+// The game window's controls in pixels, as the Win32 program places them at 96 dpi; from_bottom
+// is the distance the template leaves under a control.
+val game_controls() {
+    const session::base_units units = session::win32_base_units_96dpi;
+    const int client_height = session::to_pixels(session::game_client, units).height;
+    val out = val::array();
+    for (const session::control& c : session::game_controls) {
+        const session::pixel_rect r = session::to_pixels(c.place, units);
+        val entry = pixel_place(r);
+        entry.set("name", std::string(control_name(c.id)));
+        entry.set("text", std::string(c.text));
+        entry.set("from_bottom", client_height - r.bottom());
+        out.call<void>("push", entry);
+    }
+    return out;
+}
+
+val help_button_place() {
+    return pixel_place(session::help_button_pixels);
+}
+
+const char* help_control_name(int id) {
+    switch (id) {
+    case session::help_ok:
+        return "ok";
+    case session::help_picture:
+        return "picture";
+    case session::help_copyright:
+        return "copyright";
+    default:
+        return "web_address";
+    }
+}
+
+// The help picture's controls in pixels, likewise.
+val help_controls() {
+    val out = val::array();
+    for (const session::control& c : session::help_controls) {
+        val entry = pixel_place(session::to_pixels(c.place, session::win32_base_units_96dpi));
+        entry.set("name", std::string(help_control_name(c.id)));
+        entry.set("text", std::string(c.text));
+        out.call<void>("push", entry);
+    }
+    return out;
+}
+
+// The texts the page shows, by name.
+val page_texts() {
+    val texts = val::object();
+    texts.set("start_failure", std::string(session::texts::start_failure));
+    texts.set("ended_level_kept", std::string(session::texts::ended_level_kept));
+    texts.set("help_title", std::string(session::texts::help_title));
+    texts.set("help_button", std::string(session::texts::help_button));
+    return texts;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(kintrel) {
+    using namespace emscripten;
+    using session::game_session;
+
+    enum_<session::ending>("ending")
+        .value("dismissed", session::ending::dismissed)
+        .value("confirmed", session::ending::confirmed)
+        .value("suspended", session::ending::suspended);
+    enum_<session::key_name>("key_name")
+        .value("f1", session::key_name::f1)
+        .value("enter", session::key_name::enter)
+        .value("escape", session::key_name::escape)
+        .value("character", session::key_name::character)
+        .value("other", session::key_name::other);
+    enum_<session::focus_place>("focus_place")
+        .value("levels", session::focus_place::levels)
+        .value("push_button", session::focus_place::push_button)
+        .value("help_button", session::focus_place::help_button)
+        .value("board", session::focus_place::board)
+        .value("help_picture", session::focus_place::help_picture)
+        .value("other", session::focus_place::other);
+    enum_<view::hover_result>("hover_result")
+        .value("nothing", view::hover_result::nothing)
+        .value("arrows", view::hover_result::arrows)
+        .value("erased", view::hover_result::erased);
+
+    value_object<session::key_event>("key_event")
+        .field("name", &session::key_event::name)
+        .field("character", &session::key_event::character)
+        .field("shift", &session::key_event::shift)
+        .field("ctrl", &session::key_event::ctrl)
+        .field("alt", &session::key_event::alt)
+        .field("meta", &session::key_event::meta);
+    value_object<session::response>("response")
+        .field("repaint", &session::response::repaint)
+        .field("show_level", &session::response::show_level)
+        .field("open_help", &session::response::open_help)
+        .field("end", &end_of, &set_end)
+        .field("handled", &session::response::handled);
+    value_object<view::button_row_layout>("button_row_layout")
+        .field("top", &view::button_row_layout::top)
+        .field("reset_x", &view::button_row_layout::reset_x)
+        .field("new_x", &view::button_row_layout::new_x)
+        .field("exit_x", &view::button_row_layout::exit_x);
+
+    class_<game_session>("game_session")
+        .function("start", &game_session::start)
+        .function("key", &game_session::key)
+        .function("new_game", &game_session::new_game)
+        .function("reset", &game_session::reset)
+        .function("hint", &game_session::hint)
+        .function("choose_level", &game_session::choose_level)
+        .function("press", &game_session::press)
+        .function("tick", &game_session::tick)
+        .function("resized", &game_session::resized)
+        .function("notice_visible", &game_session::notice_visible)
+        .function("layout", &game_session::layout)
+        .function("end_game", &end_game)
+        .function("level_button", &game_session::level_button)
+        .function("level", &game_session::level)
+        .function("solved", &game_session::solved)
+        .function("elapsed_seconds", &game_session::elapsed_seconds)
+        .function("help_open", &game_session::help_open)
+        .function("yellow_bits", &game_session::yellow_bits)
+        .function("cyan_bits", &game_session::cyan_bits)
+        .function("degree", &game_session::degree)
+        .function("total_row", &total_row)
+        .function("target_row", &target_row)
+        .function("status_text", &status_text);
+    class_<web::web_game, base<game_session>>("game")
+        .constructor(&make_game, allow_raw_pointers())
+        .function("paint", &web::web_game::paint)
+        .function("hover", &web::web_game::hover)
+        .function("open_help", &web::web_game::open_help)
+        .function("close_help", &web::web_game::close_help);
+
+    function("parse_stored_level", &parse_stored_level);
+    function("game_controls", &game_controls);
+    function("help_button_place", &help_button_place);
+    function("help_controls", &help_controls);
+    function("page_texts", &page_texts);
+    constant("clock_period_ms", session::clock_period_ms);
+}

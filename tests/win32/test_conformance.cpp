@@ -1,0 +1,538 @@
+// The shared behaviour table played on the real Win32 program: the whole application run, its
+// registry, and window messages posted into its own modal loops, one step per loop turn.
+#include "app/kintrel_app.hpp"
+#include "res/resource.h"
+#include "scenarios.hpp"
+#include "test_framework_support.hpp"
+#include "ui/kintrel_dlg.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace cf = kintrel::conformance;
+using kintrel::ui::CkintrelDlg;
+
+// The application key is this executable's name.
+constexpr wchar_t app_path[] = L"Software\\Tallow Brightmesh\\test_conformance";
+constexpr wchar_t section_path[] = L"Software\\Tallow Brightmesh\\test_conformance\\Configure";
+
+std::optional<std::int32_t> stored_level() {
+    DWORD data = 0;
+    DWORD type = 0;
+    DWORD size = sizeof data;
+    if (::RegGetValueW(HKEY_CURRENT_USER, section_path, L"Level", RRF_RT_ANY, &type, &data,
+                       &size) != ERROR_SUCCESS ||
+        type != REG_DWORD)
+        return std::nullopt;
+    return static_cast<std::int32_t>(data);
+}
+
+void store_level(std::optional<std::int32_t> level) {
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, app_path);
+    if (level) {
+        const DWORD data = static_cast<DWORD>(*level);
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, section_path, L"Level", REG_DWORD, &data, sizeof data);
+    }
+}
+
+// The registry holds typed values: a text row plays with the value it names for the registry.
+std::optional<std::optional<std::int32_t>> registry_value(const cf::stored_setting& s) {
+    switch (s.kind) {
+    case cf::store_kind::none:
+        return std::optional<std::int32_t>();
+    case cf::store_kind::integer:
+        return std::optional<std::int32_t>(s.value);
+    case cf::store_kind::text:
+        if (s.has_registry)
+            return s.registry;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::vector<cf::scenario> win32_rows() {
+    std::vector<cf::scenario> rows;
+    for (cf::scenario& s : cf::parse_scenarios(cf::built_in_scenarios()))
+        if (registry_value(s.stored))
+            rows.push_back(std::move(s));
+    return rows;
+}
+
+std::string list(const std::vector<std::int32_t>& values) {
+    std::ostringstream out;
+    for (std::int32_t v : values)
+        out << ' ' << v;
+    return values.empty() ? " none" : out.str();
+}
+
+std::vector<std::int32_t> bits_of(std::uint32_t mask) {
+    std::vector<std::int32_t> bits;
+    for (std::int32_t b = 0; b < 32; ++b)
+        if ((mask >> b) & 1u)
+            bits.push_back(b);
+    return bits;
+}
+
+// The start size: the game window takes this client size while it is being made, before its
+// controls exist and before its first size report, so that the size it starts with is no change.
+struct start_size {
+    int width = 0, height = 0;
+    bool applied = false;
+    HHOOK hook = nullptr;
+} g_start;
+
+LRESULT CALLBACK size_at_creation(int code, WPARAM wparam, LPARAM lparam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (code == HC_ACTION && call->message == WM_CREATE && !g_start.applied) {
+        const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(call->lParam);
+        const bool top_level = (cs->style & WS_CHILD) == 0;
+        const bool titled = cs->lpszName != nullptr && !IS_INTRESOURCE(cs->lpszName) &&
+                            std::wstring(cs->lpszName) == L"kintrel";
+        if (top_level && titled) {
+            g_start.applied = true;
+            RECT frame{0, 0, g_start.width, g_start.height};
+            ::AdjustWindowRectEx(&frame, static_cast<DWORD>(cs->style), FALSE,
+                                 static_cast<DWORD>(cs->dwExStyle));
+            ::SetWindowPos(call->hwnd, nullptr, 0, 0, frame.right - frame.left,
+                           frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    return ::CallNextHookEx(g_start.hook, code, wparam, lparam);
+}
+
+// Plays one scenario; each turn of whichever modal loop runs takes one step.
+class player {
+  public:
+    explicit player(const cf::scenario& s) : s_(s) {}
+
+    void run() {
+        store_level(*registry_value(s_.stored));
+        g_start = {s_.width, s_.height, false, nullptr};
+        g_start.hook =
+            ::SetWindowsHookExW(WH_CALLWNDPROC, size_at_creation, nullptr, ::GetCurrentThreadId());
+        ASSERT_NE(g_start.hook, nullptr);
+        current_ = this;
+        deadline_ = ::GetTickCount64() + 60000;
+        {
+            std::size_t next_answer = 0;
+            const auto answers = s_.random;
+            kintrel::app::CkintrelApp app(
+                [answers, next_answer]() mutable -> std::optional<std::uint32_t> {
+                    const cf::random_answer a = answers[next_answer++ % answers.size()];
+                    if (a.fails)
+                        return std::nullopt;
+                    return a.seed;
+                });
+            const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, turn);
+            app.run();
+            ::KillTimer(nullptr, timer);
+        }
+        current_ = nullptr;
+        ::UnhookWindowsHookEx(g_start.hook);
+        release_modifiers();
+        ended_ = true;
+        if (!size_checked_) {
+            EXPECT_TRUE(told_) << s_.name << ": the game never showed and told the player nothing";
+        }
+        // What is left after the end of the game: the store and the end itself.
+        for (; next_ < s_.steps.size(); ++next_) {
+            const cf::step& st = s_.steps[next_];
+            if (st.kind != cf::step_kind::expect) {
+                ADD_FAILURE() << s_.name << ": the game ended before " << cf::describe(st);
+                return;
+            }
+            check(st);
+        }
+    }
+
+  private:
+    // The test's clock: it moves only when a step says so.
+
+    static void CALLBACK turn(HWND, UINT, UINT_PTR, DWORD) {
+        if (current_ != nullptr)
+            current_->take_turn();
+    }
+
+    CkintrelDlg* game() const {
+        auto* app = kintrel::framework::AfxGetApp();
+        return app == nullptr ? nullptr : static_cast<CkintrelDlg*>(app->m_pMainWnd);
+    }
+    HWND game_hwnd() const {
+        CkintrelDlg* g = game();
+        return g == nullptr ? nullptr : g->m_hWnd;
+    }
+
+    // The box that tells the player that no puzzle could be drawn, if it is up.
+    static HWND failure_box() {
+        struct search {
+            HWND found = nullptr;
+        } s;
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND w, LPARAM p) -> BOOL {
+                wchar_t text[512] = {};
+                HWND label = ::GetDlgItem(w, 0xFFFF);
+                if (label != nullptr && ::IsWindowVisible(w) &&
+                    ::GetWindowTextW(label, text, 512) > 0) {
+                    const std::string_view want = kintrel::session::start_failure_text;
+                    if (std::wstring(text) == std::wstring(want.begin(), want.end())) {
+                        reinterpret_cast<search*>(p)->found = w;
+                        return FALSE;
+                    }
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&s));
+        return s.found;
+    }
+
+    // The help pictures on screen: visible windows of this thread owned by the game, other
+    // than a message box.
+    std::vector<HWND> help_windows() const {
+        struct search {
+            HWND game;
+            std::vector<HWND> found;
+        } s{game_hwnd(), {}};
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND w, LPARAM p) -> BOOL {
+                auto* s = reinterpret_cast<search*>(p);
+                if (::IsWindowVisible(w) && ::GetWindow(w, GW_OWNER) == s->game &&
+                    ::GetDlgItem(w, 0xFFFF) == nullptr)
+                    s->found.push_back(w);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&s));
+        return s.found;
+    }
+
+    void take_turn() {
+        release_modifiers();
+        if (::GetTickCount64() > deadline_) {
+            if (!timed_out_)
+                ADD_FAILURE() << s_.name << ": no end within a minute, at step " << next_;
+            timed_out_ = true;
+            close_everything();
+            return;
+        }
+        if (HWND box = failure_box()) {
+            told_ = true;
+            ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+            return;
+        }
+        HWND hwnd = game_hwnd();
+        // Steps wait for the window the player sees.
+        if (hwnd == nullptr || !::IsWindowVisible(hwnd))
+            return;
+        if (!size_checked_) {
+            size_checked_ = true;
+            RECT client{};
+            ::GetClientRect(hwnd, &client);
+            EXPECT_EQ(client.right, s_.width) << s_.name << ": the start size";
+            EXPECT_EQ(client.bottom, s_.height) << s_.name << ": the start size";
+        }
+        if (next_ >= s_.steps.size()) {
+            // The table has no more to say: close whatever is open, unchecked.
+            close_everything();
+            return;
+        }
+        const cf::step& st = s_.steps[next_++];
+        if (st.kind == cf::step_kind::expect)
+            check(st);
+        else
+            play(st);
+    }
+
+    void close_everything() {
+        const std::vector<HWND> pictures = help_windows();
+        if (!pictures.empty()) {
+            ::PostMessageW(pictures.back(), WM_CLOSE, 0, 0);
+            return;
+        }
+        if (HWND hwnd = game_hwnd())
+            ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+    }
+
+    void hold_modifiers(const cf::step& st) {
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        state[VK_SHIFT] = st.shift ? 0x80 : 0;
+        state[VK_CONTROL] = st.ctrl ? 0x80 : 0;
+        state[VK_MENU] = st.alt ? 0x80 : 0;
+        ::SetKeyboardState(state);
+        modifiers_held_ = st.shift || st.ctrl || st.alt;
+    }
+    // The modifiers are up again once the key's messages have been handled.
+    void release_modifiers() {
+        if (!modifiers_held_)
+            return;
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        state[VK_SHIFT] = state[VK_CONTROL] = state[VK_MENU] = 0;
+        ::SetKeyboardState(state);
+        modifiers_held_ = false;
+    }
+
+    int checked_level() const {
+        int checked = -1;
+        int count = 0;
+        for (int i = 0; i < 3; ++i)
+            if (::SendMessageW(game()->GetDlgItem(IDC_EASY + i), BM_GETCHECK, 0, 0) ==
+                BST_CHECKED) {
+                checked = i;
+                ++count;
+            }
+        EXPECT_LE(count, 1) << s_.name << ": more than one level button checked";
+        return checked;
+    }
+
+    // Puts the keyboard focus where the key is typed, as the dialog's own navigation would.
+    HWND focus(const cf::step& st) {
+        HWND hwnd = game_hwnd();
+        switch (st.place) {
+        case cf::focus_place::levels: {
+            const int level = checked_level();
+            if (level < 0) {
+                ADD_FAILURE() << s_.name << ": " << cf::describe(st) << " with no level checked";
+                return nullptr;
+            }
+            HWND button = game()->GetDlgItem(IDC_EASY + level);
+            ::SendMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);
+            return button;
+        }
+        case cf::focus_place::push_button:
+        case cf::focus_place::help_button: {
+            HWND button = game()->GetDlgItem(
+                st.place == cf::focus_place::push_button ? IDC_RESET : IDC_HELP_BUTTON);
+            ::SendMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);
+            return button;
+        }
+        case cf::focus_place::board:
+            // No control has the focus: the default button is Exit again.
+            ::SendMessageW(hwnd, DM_SETDEFID, IDOK, 0);
+            ::SetFocus(nullptr);
+            return hwnd;
+        case cf::focus_place::picture: {
+            const std::vector<HWND> pictures = help_windows();
+            if (pictures.empty()) {
+                ADD_FAILURE() << s_.name << ": " << cf::describe(st) << " with no picture open";
+                return nullptr;
+            }
+            HWND inside = ::GetFocus();
+            return inside != nullptr &&
+                           (inside == pictures.back() || ::IsChild(pictures.back(), inside))
+                       ? inside
+                       : pictures.back();
+        }
+        }
+        return nullptr;
+    }
+
+    void play_key(const cf::step& st) {
+        HWND to = focus(st);
+        if (to == nullptr)
+            return;
+        hold_modifiers(st);
+        // With Alt held the system sends its own kinds of key and character messages.
+        const UINT down = st.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        const LPARAM flags = st.alt ? (1 | (1 << 29)) : 1;
+        switch (st.key) {
+        case cf::key_name::f1:
+            ::PostMessageW(to, down, VK_F1, flags);
+            break;
+        case cf::key_name::enter:
+            ::PostMessageW(to, down, VK_RETURN, flags);
+            break;
+        case cf::key_name::escape:
+            ::PostMessageW(to, down, VK_ESCAPE, flags);
+            break;
+        case cf::key_name::character: {
+            WPARAM c = static_cast<unsigned char>(st.character);
+            // Ctrl with a letter types its control character (Ctrl+H is 8, a backspace).
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            if (st.ctrl && letter)
+                c &= 0x1F;
+            ::PostMessageW(to, st.alt ? WM_SYSCHAR : WM_CHAR, c, flags);
+            break;
+        }
+        }
+    }
+
+    // A press goes to whatever window the point shows: the board, or a control over it.
+    void play_pointer(const cf::step& st) {
+        HWND hwnd = game_hwnd();
+        const int x = static_cast<int>(std::floor(st.x));
+        const int y = static_cast<int>(std::floor(st.y));
+        if (!::IsWindowEnabled(hwnd))
+            return; // under an open picture the game window takes no pointer input
+        HWND under = ::ChildWindowFromPointEx(hwnd, POINT{x, y}, CWP_SKIPINVISIBLE);
+        if (under == nullptr)
+            return;
+        POINT at{x, y};
+        ::MapWindowPoints(hwnd, under, &at, 1);
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        if (st.kind == cf::step_kind::move) {
+            ::PostMessageW(under, WM_MOUSEMOVE, 0, where);
+            return;
+        }
+        ::PostMessageW(under, WM_LBUTTONDOWN, MK_LBUTTON, where);
+        ::PostMessageW(under, WM_LBUTTONUP, 0, where);
+    }
+
+    void play(const cf::step& st) {
+        HWND hwnd = game_hwnd();
+        switch (st.kind) {
+        case cf::step_kind::key:
+            play_key(st);
+            return;
+        case cf::step_kind::press:
+        case cf::step_kind::move:
+            play_pointer(st);
+            return;
+        case cf::step_kind::resize: {
+            const int w = static_cast<int>(st.x);
+            const int h = static_cast<int>(st.y);
+            kintrel::testing::set_client_size(hwnd, w, h);
+            RECT client{};
+            ::GetClientRect(hwnd, &client);
+            EXPECT_EQ(client.right, w) << s_.name << ": " << cf::describe(st);
+            EXPECT_EQ(client.bottom, h) << s_.name << ": " << cf::describe(st);
+            return;
+        }
+        case cf::step_kind::click: {
+            static const int ids[] = {IDC_EASY, IDC_MEDIUM, IDC_HARD,       IDC_RESET,
+                                      IDC_NEW,  IDOK,       IDC_HELP_BUTTON};
+            ::PostMessageW(game()->GetDlgItem(ids[static_cast<int>(st.target)]), BM_CLICK, 0, 0);
+            return;
+        }
+        case cf::step_kind::close_help: {
+            const std::vector<HWND> pictures = help_windows();
+            if (pictures.empty())
+                ADD_FAILURE() << s_.name << ": " << cf::describe(st) << " with no picture open";
+            else
+                ::PostMessageW(pictures.back(), WM_CLOSE, 0, 0);
+            return;
+        }
+        case cf::step_kind::close:
+            ::PostMessageW(hwnd, WM_CLOSE, 0, 0);
+            return;
+        case cf::step_kind::tick:
+            ::PostMessageW(hwnd, WM_TIMER, kintrel::ui::game_timer_id, 0);
+            return;
+        case cf::step_kind::expect:
+            return;
+        }
+    }
+
+    void check(const cf::step& st) {
+        const std::string where = s_.name + ": " + cf::describe(st);
+        if (st.what == cf::expectation::ended) {
+            EXPECT_EQ(ended_, st.values[0] == 1) << where;
+            return;
+        }
+        if (st.what == cf::expectation::stored) {
+            const std::optional<std::int32_t> want =
+                st.has_value ? std::optional<std::int32_t>(st.values[0]) : std::nullopt;
+            EXPECT_EQ(stored_level(), want) << where;
+            return;
+        }
+        if (ended_) {
+            ADD_FAILURE() << where << ": the game has ended";
+            return;
+        }
+        const auto& session = game()->session;
+        switch (st.what) {
+        case cf::expectation::lit_yellow:
+            EXPECT_EQ(list(bits_of(session.game.yellow_bits)), list(st.values)) << where;
+            return;
+        case cf::expectation::lit_cyan:
+            EXPECT_EQ(list(bits_of(session.game.cyan_bits)), list(st.values)) << where;
+            return;
+        case cf::expectation::total:
+            EXPECT_EQ(list(std::vector<std::int32_t>(session.game.total_coeffs.begin(),
+                                                     session.game.total_coeffs.begin() +
+                                                         2 * session.game.degree + 1)),
+                      list(st.values))
+                << where;
+            return;
+        case cf::expectation::target:
+            EXPECT_EQ(list(std::vector<std::int32_t>(session.game.target_coeffs.begin(),
+                                                     session.game.target_coeffs.begin() +
+                                                         2 * session.game.degree + 1)),
+                      list(st.values))
+                << where;
+            return;
+        case cf::expectation::solved:
+            EXPECT_EQ(session.game.solved, st.values[0] == 1) << where;
+            return;
+        case cf::expectation::level:
+            EXPECT_EQ(checked_level(), st.values[0]) << where;
+            return;
+        case cf::expectation::degree:
+            EXPECT_EQ(session.game.degree, st.values[0]) << where;
+            return;
+        case cf::expectation::notice:
+            EXPECT_EQ(::IsWindowVisible(game()->GetDlgItem(IDC_NOTICE)) != FALSE, st.values[0] == 1)
+                << where;
+            return;
+        case cf::expectation::help_open:
+            EXPECT_EQ(static_cast<int>(help_windows().size()), st.values[0]) << where;
+            return;
+        case cf::expectation::seconds:
+            EXPECT_EQ(session.game.elapsed_seconds, st.values[0]) << where;
+            return;
+        case cf::expectation::ended:
+        case cf::expectation::stored:
+            return;
+        }
+    }
+
+    static inline player* current_ = nullptr;
+    const cf::scenario& s_;
+    std::size_t next_ = 0;
+    ULONGLONG deadline_ = 0;
+    bool ended_ = false;
+    bool told_ = false;
+    bool size_checked_ = false;
+    bool modifiers_held_ = false;
+    bool timed_out_ = false;
+};
+
+class Conformance : public ::testing::TestWithParam<cf::scenario> {};
+
+// Rows of the table this program does not play yet, each with what stands in the way.
+const std::map<std::string, std::string> not_yet = {
+    {"f1-with-any-modifiers-opens-one-picture",
+     "Alt+F1 comes as WM_SYSKEYDOWN, which the modal loop does not take for F1"},
+    {"the-clock-catches-up-every-second-due",
+     "the clock counts timer messages, not the seconds due, and takes no test clock"},
+    {"the-clock-stands-while-solved-and-goes-on-after",
+     "the clock counts timer messages, not the seconds due, and takes no test clock"},
+};
+
+TEST_P(Conformance, PlaysAsTheTableSays) {
+    const auto skip = not_yet.find(GetParam().name);
+    if (skip != not_yet.end())
+        GTEST_SKIP() << "not yet on Win32: " << skip->second;
+    player(GetParam()).run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Conformance, ::testing::ValuesIn(win32_rows()),
+                         [](const ::testing::TestParamInfo<cf::scenario>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace
