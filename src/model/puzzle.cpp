@@ -1,6 +1,8 @@
 // Puzzle rules: drawing, hints, toggles, the Total row, the clock and the level.
 #include "model/puzzle.hpp"
 
+#include <cstdint>
+
 namespace kintrel::model {
 
 namespace {
@@ -27,14 +29,18 @@ coeff_row product_coeffs(std::uint32_t a, std::uint32_t b, std::int32_t degree) 
     return row;
 }
 
-void puzzle::new_puzzle() {
-    const prime_pair primes = draw_prime_pair(current_level, source_);
+draw_status puzzle::new_puzzle() {
+    const std::optional<prime_pair> drawn = draw_prime_pair(current_level, source_);
+    if (!drawn)
+        return draw_status::source_failed;
+    const prime_pair primes = *drawn;
     answer_cyan = static_cast<std::int32_t>(primes.first);
     answer_yellow = static_cast<std::int32_t>(primes.second);
     target_coeffs = product_coeffs(primes.first, primes.second, degree);
     cyan_bits = 0;
     yellow_bits = 0;
     elapsed_seconds = 0;
+    return draw_status::drawn;
 }
 
 void puzzle::reset_puzzle() {
@@ -66,20 +72,26 @@ void puzzle::tick_second() {
         ++elapsed_seconds;
 }
 
-void puzzle::set_level(std::int32_t level) {
+void puzzle::count_seconds(std::int64_t seconds) {
+    if (solved || seconds <= 0)
+        return;
+    const std::int64_t room = std::int64_t{INT32_MAX} - elapsed_seconds;
+    elapsed_seconds += static_cast<std::int32_t>(seconds < room ? seconds : room);
+}
+
+draw_status puzzle::set_level(std::int32_t level) {
     // The draw can fail; the level and degree only change together with a new target so that
     // the Target row always belongs to the degree in force.
     const std::int32_t old_level = current_level;
     const std::int32_t old_degree = degree;
     current_level = level;
     degree = degree_for_level(level);
-    try {
-        new_puzzle();
-    } catch (...) {
+    const draw_status status = new_puzzle();
+    if (status != draw_status::drawn) {
         current_level = old_level;
         degree = old_degree;
-        throw;
     }
+    return status;
 }
 
 } // namespace kintrel::model

@@ -1,8 +1,8 @@
 // The state of one game and the rules that act on it; knows nothing of windows or pixels.
 #pragma once
 
-#include "model/factor_selection.hpp"
 #include "model/levels.hpp"
+#include "model/prime_draw.hpp"
 
 #include <array>
 #include <cstdint>
@@ -13,6 +13,9 @@ namespace kintrel::model {
 using coeff_row = std::array<std::int32_t, 32>;
 
 enum class factor { cyan, yellow };
+
+// Whether a new target could be drawn. A failed draw changes no field at all.
+enum class [[nodiscard]] draw_status{drawn, source_failed};
 
 // Whether bit `bit` of a mask is set; bits outside the 32 of the mask read as clear.
 constexpr bool bit_set(std::uint32_t mask, std::int32_t bit) {
@@ -26,9 +29,9 @@ class puzzle {
   public:
     explicit puzzle(random_source source = system_random) : source_(std::move(source)) {}
 
-    // Draws two primes for current_level and starts afresh. Throws std::out_of_range
-    // ("invalid random_device value") before any field changes when the source fails.
-    void new_puzzle();
+    // Draws two primes for current_level and starts afresh; source_failed leaves every field as
+    // it was.
+    draw_status new_puzzle();
     void reset_puzzle();
     // Fixes the lowest wrong bit, cyan before yellow, against the drawn primes.
     // False when both masks already equal them.
@@ -36,7 +39,11 @@ class puzzle {
     void toggle_bit(factor which, std::int32_t bit);
     void update_total();
     void tick_second();
-    void set_level(std::int32_t level);
+    // As many ticks at once, none while solved; the count stops at the largest 32-bit value.
+    void count_seconds(std::int64_t seconds);
+    // The level and degree change only together with a new target; source_failed leaves the
+    // level, the degree and the board as they were.
+    draw_status set_level(std::int32_t level);
 
     // The selected level: 0 Easy, 1 Medium, 2 Hard; any other value plays as Easy.
     std::int32_t current_level = 0;

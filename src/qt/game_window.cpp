@@ -34,17 +34,7 @@ class key_filter final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            window_.show_help();
-            return true;
-        }
-        // Ctrl and Alt letters are no command: they type no letter.
-        const QString text = key->text();
-        if (text.size() != 1 ||
-            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-            return QObject::eventFilter(watched, event);
-        if (window_.game_character(text.at(0).unicode()))
+        if (window_.game_key(*static_cast<QKeyEvent*>(event)))
             return true;
         return QObject::eventFilter(watched, event);
     }
@@ -52,6 +42,39 @@ class key_filter final : public QObject {
   private:
     game_window& window_;
 };
+
+QString text_of(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+session::key_event key_event_of(const QKeyEvent& key) {
+    session::key_event k;
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    k.shift = modifiers.testFlag(Qt::ShiftModifier);
+    k.ctrl = modifiers.testFlag(Qt::ControlModifier);
+    k.alt = modifiers.testFlag(Qt::AltModifier);
+    k.meta = modifiers.testFlag(Qt::MetaModifier);
+    switch (key.key()) {
+    case Qt::Key_F1:
+        k.name = session::key_name::f1;
+        return k;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        k.name = session::key_name::enter;
+        return k;
+    case Qt::Key_Escape:
+        k.name = session::key_name::escape;
+        return k;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    if (text.size() == 1) {
+        k.name = session::key_name::character;
+        k.character = text.at(0).unicode();
+    }
+    return k;
+}
 
 QRadioButton* make_level_button(QWidget* parent, const QString& text, const QRect& place) {
     auto* button = new QRadioButton(text, parent);
@@ -75,15 +98,16 @@ QIcon application_icon() {
 
 } // namespace
 
-game_window::game_window(model::random_source source, QWidget* parent)
-    : QDialog(parent), session(std::move(source)), level_group_(new QButtonGroup(this)),
-      reset_(make_push_button(this, QStringLiteral("Reset"), game_template::reset)),
-      new_(make_push_button(this, QStringLiteral("New"), game_template::new_game)),
-      exit_(make_push_button(this, QStringLiteral("Exit"), game_template::exit)),
-      notice_(new QLabel(QStringLiteral("\u00a9 Tallow Brightmesh"), this)),
-      help_(new help_face_button(this)), key_filter_(new key_filter(*this, this)) {
+game_window::game_window(model::random_source source, session::clock_source clock, QWidget* parent)
+    : QDialog(parent), session(std::move(source), std::move(clock)),
+      level_group_(new QButtonGroup(this)),
+      reset_(make_push_button(this, text_of(session::texts::reset_button), game_template::reset)),
+      new_(make_push_button(this, text_of(session::texts::new_button), game_template::new_game)),
+      exit_(make_push_button(this, text_of(session::texts::exit_button), game_template::exit)),
+      notice_(new QLabel(text_of(session::texts::notice), this)), help_(new help_face_button(this)),
+      key_filter_(new key_filter(*this, this)) {
     setObjectName(QStringLiteral("kintrel"));
-    setWindowTitle(QStringLiteral("kintrel"));
+    setWindowTitle(text_of(session::texts::title));
     setWindowIcon(application_icon());
     // A dialog-like window that still sits in the task bar and can be resized freely.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -97,10 +121,9 @@ game_window::game_window(model::random_source source, QWidget* parent)
     setMouseTracking(true);
 
     const QRect places[] = {game_template::easy, game_template::medium, game_template::hard};
-    const QString names[] = {QStringLiteral("Easy"), QStringLiteral("Medium"),
-                             QStringLiteral("Hard")};
-    for (int level = 0; level < session::level_button_count; ++level) {
-        QRadioButton* button = make_level_button(this, names[level], places[level]);
+    for (int level = 0; level < session::level_count; ++level) {
+        QRadioButton* button =
+            make_level_button(this, text_of(session::texts::level_names[level]), places[level]);
         level_group_->addButton(button, level);
         levels_[static_cast<std::size_t>(level)] = button;
     }
@@ -129,44 +152,78 @@ game_window::game_window(model::random_source source, QWidget* parent)
     clock_.setTimerType(Qt::PreciseTimer);
     clock_.setInterval(session::clock_period_ms);
     connect(&clock_, &QTimer::timeout, this, [this] { session.tick(); });
-
-    qApp->installEventFilter(key_filter_);
 }
 
 game_window::~game_window() {
-    qApp->removeEventFilter(key_filter_);
+    if (filtering_)
+        qApp->removeEventFilter(key_filter_);
+}
+
+bool game_window::start(std::int32_t stored_level) {
+    if (!session.start(stored_level))
+        return false;
+    if (!filtering_)
+        qApp->installEventFilter(key_filter_);
+    filtering_ = true;
+    return true;
+}
+
+std::optional<std::int32_t> game_window::level_to_store() {
+    return session.end_game(ending_, checked_on_exit_);
 }
 
 std::int32_t game_window::checked_button() const {
     const int id = level_group_->checkedId();
-    return id >= 0 ? id : session::no_level_checked;
+    return id >= 0 ? id : session::no_level;
+}
+
+session::focus_place game_window::focus_place() const {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* window = focus != nullptr ? focus->window() : QApplication::activeWindow();
+    if (window != this)
+        return session::focus_place::help_picture;
+    for (const QRadioButton* level : levels_)
+        if (focus == level)
+            return session::focus_place::levels;
+    if (focus == reset_ || focus == new_ || focus == exit_)
+        return session::focus_place::push_button;
+    if (focus == help_)
+        return session::focus_place::help_button;
+    return session::focus_place::other;
+}
+
+bool game_window::game_key(const QKeyEvent& key) {
+    const session::response response = session.key(key_event_of(key), focus_place());
+    if (!response.handled)
+        return false;
+    apply(response);
+    if (response.open_help)
+        show_help();
+    if (response.end == session::ending::confirmed)
+        exit_game();
+    else if (response.end == session::ending::dismissed)
+        reject();
+    return true;
 }
 
 void game_window::show_level_button() {
     const std::int32_t level = session.level_button();
     // An exclusive group cannot be left with no button checked; lift that for a moment.
     level_group_->setExclusive(false);
-    for (int i = 0; i < session::level_button_count; ++i)
+    for (int i = 0; i < session::level_count; ++i)
         levels_[static_cast<std::size_t>(i)]->setChecked(i == level);
     level_group_->setExclusive(true);
 }
 
 void game_window::showEvent(QShowEvent* event) {
     if (!shown_) {
+        session.resized(width(), height()); // the size it is first shown with is no change
         show_level_button();
         layout_board();
         clock_.start();
     }
     shown_ = true;
     QDialog::showEvent(event);
-}
-
-bool game_window::game_character(std::uint64_t code) {
-    const std::optional<session::response> response = session.character(code);
-    if (!response)
-        return false;
-    apply(*response);
-    return true;
 }
 
 void game_window::apply(session::response response) {
@@ -179,8 +236,14 @@ void game_window::apply(session::response response) {
 }
 
 void game_window::exit_game() {
-    session.read_back_level(checked_button());
-    accept();
+    ending_ = session::ending::confirmed;
+    checked_on_exit_ = checked_button();
+    QDialog::accept();
+}
+
+void game_window::reject() {
+    ending_ = session::ending::dismissed;
+    QDialog::reject();
 }
 
 void game_window::layout_board() {
@@ -192,8 +255,7 @@ void game_window::layout_board() {
 }
 
 void game_window::resizeEvent(QResizeEvent* event) {
-    // The size the window is first shown with is not a change; the notice goes at the first one.
-    if (shown_ && event->oldSize().isValid() && event->oldSize() != event->size())
+    if (shown_ && session.resized(width(), height()))
         notice_->hide();
     layout_board();
     QDialog::resizeEvent(event);
@@ -201,6 +263,7 @@ void game_window::resizeEvent(QResizeEvent* event) {
 
 QRect game_window::hover_band() const {
     // The arrows' figures, widened by the pen's round ends.
+    // TODO: take the band from the view once it offers one.
     const int top = session.geometry().arrow_top();
     return QRect(0, top - 3, width(), 30 + 7);
 }
@@ -209,7 +272,7 @@ void game_window::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     qt_draw_context dc(painter);
     if (hover_point_ && hover_band().contains(event->region().boundingRect())) {
-        const QPoint p = *hover_point_;
+        const QPointF p = *hover_point_;
         hover_point_.reset();
         hover_hand_ = session.hover(dc, p.x(), p.y()) == view::hover_result::arrows;
         return;
@@ -221,17 +284,16 @@ void game_window::paintEvent(QPaintEvent* event) {
 void game_window::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QDialog::mousePressEvent(event);
-    const QPoint p = event->position().toPoint();
+    // The exact position: the session truncates it as the other platforms' pointers are.
+    const QPointF p = event->position();
     apply(session.press(p.x(), p.y()));
 }
 
 void game_window::mouseMoveEvent(QMouseEvent* event) {
     hover_hand_ = false;
-    if (!session.game.solved) {
-        hover_point_ = event->position().toPoint();
-        repaint(hover_band());
-        hover_point_.reset();
-    }
+    hover_point_ = event->position();
+    repaint(hover_band());
+    hover_point_.reset();
     if (hover_hand_)
         setCursor(Qt::PointingHandCursor);
     else

@@ -5,7 +5,7 @@
 #include "session/game_session.hpp"
 
 #include <QDialog>
-#include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QTimer>
 
@@ -13,6 +13,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -25,15 +26,25 @@ class game_window final : public QDialog {
     Q_OBJECT
   public:
     explicit game_window(model::random_source source = model::system_random,
+                         session::clock_source clock = session::steady_milliseconds,
                          QWidget* parent = nullptr);
     ~game_window() override;
 
-    // The radio group's value: the checked level button, or the session's none-checked value.
+    // The stored level comes into force and the first puzzle is drawn; only then do the keys
+    // of the program reach the game. False when no puzzle could be drawn.
+    bool start(std::int32_t stored_level);
+    // What to store once the window has closed (none after a failed start).
+    std::optional<std::int32_t> level_to_store();
+
+    // The radio group's value: the checked level button, or session::no_level.
     std::int32_t checked_button() const;
     // The "?" command, also F1: opens the help picture unless it is open already.
     void show_help();
-    // H, R and N in either case, from any window of the program. False for any other character.
-    bool game_character(std::uint64_t code);
+    // A key pressed in any window of the program, through the session's key table. True when
+    // the game took it.
+    bool game_key(const QKeyEvent& key);
+    // Escape and the close box: the game ends dismissed.
+    void reject() override;
 
     session::game_session session;
 
@@ -62,8 +73,9 @@ class game_window final : public QDialog {
     void layout_board();
     void exit_game();
     QRect hover_band() const;
+    session::focus_place focus_place() const;
 
-    std::array<QRadioButton*, session::level_button_count> levels_{};
+    std::array<QRadioButton*, session::level_count> levels_{};
     QButtonGroup* level_group_;
     QPushButton* reset_;
     QPushButton* new_;
@@ -77,9 +89,12 @@ class game_window final : public QDialog {
     QSize exit_size_;
     bool shown_ = false;
     // A move waiting for its hover pass, drawn over the board without repainting it.
-    std::optional<QPoint> hover_point_;
+    std::optional<QPointF> hover_point_;
     bool hover_hand_ = false;
     QObject* key_filter_;
+    bool filtering_ = false;
+    session::ending ending_ = session::ending::dismissed;
+    std::int32_t checked_on_exit_ = session::no_level;
 };
 
 } // namespace kintrel::qt

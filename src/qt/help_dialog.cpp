@@ -2,6 +2,7 @@
 #include "help_dialog.hpp"
 
 #include "dialog_units.hpp"
+#include "session/texts.hpp"
 
 #include <QLabel>
 #include <QPixmap>
@@ -22,8 +23,8 @@ QLabel* make_text(QWidget* parent, const QString& text, const QRect& place) {
 
 help_dialog::help_dialog(QWidget* parent)
     : QDialog(parent), picture_(new QLabel(this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)) {
-    setWindowTitle(QStringLiteral("Kintrel"));
+      ok_(new QPushButton(QString::fromUtf8(session::texts::help_ok_button), this)) {
+    setWindowTitle(QString::fromUtf8(session::texts::help_title));
     setObjectName(QStringLiteral("help_dialog"));
     setModal(true);
     setFixedSize(help_template::client.size());
@@ -37,8 +38,9 @@ help_dialog::help_dialog(QWidget* parent)
     ok_->setGeometry(help_template::ok);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-    make_text(this, QStringLiteral("\u00a9 Tallow Brightmesh"), help_template::copyright);
-    make_text(this, QStringLiteral("Play online: kintrel.example.org"), help_template::web_address);
+    make_text(this, QString::fromUtf8(session::texts::notice), help_template::copyright);
+    make_text(this, QString::fromUtf8(session::texts::help_web_address),
+              help_template::web_address);
     ok_->setFocus();
 }
 

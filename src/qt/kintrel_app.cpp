@@ -13,14 +13,14 @@
 namespace kintrel::qt {
 
 int run_game(QSettings& settings, game_window& window) {
-    window.session.load_level(read_level(settings));
-    if (!window.session.start()) {
-        QMessageBox::critical(nullptr, QStringLiteral("kintrel"),
-                              QString::fromLatin1(session::start_failure_text));
+    if (!window.start(read_level(settings))) {
+        // The game's keys are not live yet: the message box has the keyboard to itself.
+        QMessageBox::critical(nullptr, QString::fromUtf8(session::texts::title),
+                              QString::fromUtf8(session::texts::start_failure));
         return 1;
     }
     window.exec();
-    if (const std::optional<std::int32_t> level = window.session.level_to_store()) {
+    if (const std::optional<std::int32_t> level = window.level_to_store()) {
         if (!write_level(settings, *level)) {
             // The player loses nothing else; say it once where a desktop program says such things.
             std::fprintf(stderr, "kintrel: the level could not be saved to %s\n",

@@ -1,6 +1,8 @@
 // The level kept from one run to the next, read and written through QSettings.
 #include "level_settings.hpp"
 
+#include "session/game_session.hpp"
+
 #include <QFile>
 #include <QSettings>
 #include <QVariant>
@@ -24,9 +26,7 @@ std::int32_t read_level(QSettings& settings) {
     // A list or any other kind of value is no integer; a number beyond 32 bits is none either.
     if (value.typeId() != QMetaType::QString)
         return 0;
-    bool ok = false;
-    const int level = value.toString().trimmed().toInt(&ok, 10);
-    return ok ? level : 0;
+    return session::parse_stored_level(value.toString().toStdString());
 }
 
 bool write_level(QSettings& settings, std::int32_t level) {

@@ -1,11 +1,14 @@
-// The game window's behaviour without a window: start, commands, keys, clock, pointer, layout,
-// paint and the level-setting rules.
+// The game window's behaviour without a window: start and end, commands, the key table, the
+// clock, pointer, layout, paint, the notice and the level-setting rules.
 #include "session/game_session.hpp"
 
+#include "input/key_table.hpp"
 #include "input/pointer.hpp"
 #include "view/board_painter.hpp"
 
-#include <stdexcept>
+#include <chrono>
+#include <climits>
+#include <cmath>
 
 namespace kintrel::session {
 
@@ -13,7 +16,50 @@ namespace {
 
 constexpr response repaint_board{.repaint = true};
 
+// Toward minus infinity, as a platform's whole-pixel pointer positions are; far points and
+// points that are no number lie outside every blob.
+int whole_pixel(double v) {
+    if (!(v > -1e9 && v < 1e9))
+        return INT_MIN / 2;
+    return static_cast<int>(std::floor(v));
+}
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 } // namespace
+
+std::int64_t steady_milliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::int32_t parse_stored_level(std::string_view text) {
+    while (!text.empty() && is_blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back()))
+        text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return 0;
+    // Built as a negative number, whose range reaches one further than the positive one.
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 - (c - '0');
+        if (value < std::int64_t{INT32_MIN})
+            return 0;
+    }
+    if (!negative && value == std::int64_t{INT32_MIN})
+        return 0;
+    return static_cast<std::int32_t>(negative ? value : -value);
+}
 
 help_visit::help_visit(game_session& session) : owner_(session.help_open_ ? nullptr : &session) {
     if (owner_ != nullptr)
@@ -25,70 +71,75 @@ help_visit::~help_visit() {
         owner_->help_open_ = false;
 }
 
-game_session::game_session(model::random_source source) : game(std::move(source)) {}
+game_session::game_session(model::random_source source, clock_source clock)
+    : game_(std::move(source)),
+      clock_(clock ? std::move(clock) : clock_source(steady_milliseconds)) {}
 
-void game_session::load_level(std::int32_t stored) {
-    game.current_level = stored;
+bool game_session::start(std::int32_t stored_level) {
+    if (started_)
+        return true;
+    game_.current_level = stored_level;
+    game_.degree = model::degree_for_level(stored_level);
+    for (int attempt = 0; attempt < start_draw_attempts && !started_; ++attempt)
+        // An empty target would count as solved by two empty masks; never show that.
+        started_ = game_.new_puzzle() == model::draw_status::drawn;
+    if (!started_)
+        return false;
+    settle();
+    clock_origin_ms_ = clock_();
+    seconds_counted_ = 0;
+    return true;
 }
 
-bool game_session::start() {
-    game.degree = model::degree_for_level(game.current_level);
-    for (int attempt = 0; attempt < start_draw_attempts && !started_; ++attempt) {
-        try {
-            game.new_puzzle();
-            started_ = true;
-        } catch (const std::out_of_range&) {
-            // An empty target would count as solved by two empty masks; never show that.
-        }
-    }
-    return started_;
-}
-
-std::int32_t game_session::level_button() const {
-    const std::int32_t level = game.current_level;
-    return level >= 0 && level < level_button_count ? level : no_level_checked;
-}
-
-void game_session::read_back_level(std::int32_t checked_button) {
-    game.current_level = checked_button;
-}
-
-std::optional<std::int32_t> game_session::level_to_store() const {
+std::optional<std::int32_t> game_session::end_game(ending how, std::int32_t checked_level) {
     if (!started_)
         return std::nullopt;
-    return game.current_level;
+    if (how == ending::confirmed)
+        game_.current_level = checked_level;
+    return game_.current_level;
+}
+
+void game_session::settle() {
+    game_.update_total();
 }
 
 response game_session::new_game() {
-    try {
-        game.new_puzzle();
-    } catch (const std::out_of_range&) {
-        // The draw changed nothing: the player keeps the puzzle on the board.
-    }
+    if (!started_)
+        return {};
+    // A failed draw changes nothing: the player keeps the puzzle on the board.
+    (void)game_.new_puzzle();
+    settle();
     return repaint_board;
 }
 
 response game_session::reset() {
-    game.reset_puzzle();
+    if (!started_)
+        return {};
+    game_.reset_puzzle();
+    settle();
     return repaint_board;
 }
 
 response game_session::hint() {
-    return {.repaint = game.give_hint()};
+    if (!started_)
+        return {};
+    const bool changed = game_.give_hint();
+    settle();
+    return {.repaint = changed};
 }
 
 response game_session::choose_level(std::int32_t level) {
-    try {
-        game.set_level(level);
-    } catch (const std::out_of_range&) {
-        // The level stays as it was, but the click already checked the new button.
+    if (!started_)
+        return {};
+    if (game_.set_level(level) != model::draw_status::drawn)
+        // The level stays as it was, but the player's choice already shows the new one.
         return {.repaint = true, .show_level = true};
-    }
+    settle();
     return repaint_board;
 }
 
-response game_session::game_key(input::game_key_code code) {
-    switch (code) {
+response game_session::command_for(std::uint32_t character) {
+    switch (input::game_key_for_char(character)) {
     case input::GAME_KEY_HINT:
         return hint();
     case input::GAME_KEY_RESET:
@@ -98,45 +149,117 @@ response game_session::game_key(input::game_key_code code) {
     case input::GAME_KEY_NONE:
         break;
     }
-    return repaint_board;
+    return {};
 }
 
-std::optional<response> game_session::character(std::uint64_t code) {
-    const input::game_key_code key = input::game_key_for_char(code);
-    if (key == input::GAME_KEY_NONE)
-        return std::nullopt;
-    return game_key(key);
+response game_session::key(const key_event& k, focus_place focus) {
+    if (!started_)
+        return {};
+    response answer;
+    switch (k.name) {
+    case key_name::f1:
+        // Whatever modifiers are held: the help command is the key's only meaning here.
+        answer.open_help = true;
+        answer.handled = true;
+        return answer;
+    case key_name::character:
+        // Ctrl, Alt and the system key with a letter type no letter: no command.
+        if (k.ctrl || k.alt || k.meta ||
+            input::game_key_for_char(k.character) == input::GAME_KEY_NONE)
+            return {};
+        answer = command_for(k.character);
+        answer.handled = true;
+        return answer;
+    case key_name::enter:
+        // With Alt it is a system key; on a push button it is that button's own activation.
+        if (k.alt || focus == focus_place::push_button || focus == focus_place::help_picture)
+            return {};
+        return {.end = ending::confirmed, .handled = true};
+    case key_name::escape:
+        if (k.alt || focus == focus_place::help_picture)
+            return {};
+        return {.end = ending::dismissed, .handled = true};
+    case key_name::other:
+        break;
+    }
+    return {};
 }
 
 void game_session::tick() {
-    game.tick_second();
+    if (!started_)
+        return;
+    const std::int64_t due = (clock_() - clock_origin_ms_) / clock_period_ms;
+    if (due <= seconds_counted_)
+        return;
+    game_.count_seconds(due - seconds_counted_);
+    seconds_counted_ = due;
 }
 
-response game_session::press(int x, int y) {
-    if (const std::optional<input::blob_hit> hit = input::find_blob(geometry(), x, y))
-        game.toggle_bit(hit->which, hit->bit);
+response game_session::press(double x, double y) {
+    if (!started_)
+        return {};
+    if (const std::optional<input::blob_hit> hit =
+            input::find_blob(geometry(), whole_pixel(x), whole_pixel(y)))
+        game_.toggle_bit(hit->which, hit->bit);
+    settle();
     return repaint_board;
 }
 
-view::hover_result game_session::hover(gfx::draw_context& dc, int x, int y) const {
+view::hover_result game_session::hover(gfx::draw_context& dc, double x, double y) const {
+    if (!started_)
+        return view::hover_result::nothing;
     const view::board_geometry g = geometry();
     std::optional<view::hover_target> target;
-    if (const std::optional<input::blob_hit> hit = input::find_blob(g, x, y))
+    if (const std::optional<input::blob_hit> hit =
+            input::find_blob(g, whole_pixel(x), whole_pixel(y)))
         target = view::hover_target{hit->which, hit->t};
-    return view::paint_hover(dc, game, g, target);
+    return view::paint_hover(dc, game_, g, target);
+}
+
+bool game_session::resized(int client_width, int client_height) {
+    const std::pair<int, int> size{client_width, client_height};
+    if (!first_size_) {
+        first_size_ = size;
+        return false;
+    }
+    if (!notice_visible_ || size == *first_size_)
+        return false;
+    notice_visible_ = false;
+    return true;
 }
 
 view::button_row_layout game_session::layout(int client_width, int client_height, int reset_width,
                                              int new_width) {
-    cell_size = view::cell_size_rule(client_width, client_height, game.degree, origin_x, origin_y);
-    return view::layout_button_row(client_width, game.degree, cell_size, origin_y, reset_width,
+    cell_size_ =
+        view::cell_size_rule(client_width, client_height, game_.degree, origin_x_, origin_y_);
+    return view::layout_button_row(client_width, game_.degree, cell_size_, origin_y_, reset_width,
                                    new_width);
 }
 
 void game_session::paint(gfx::draw_context& dc, int client_width, int client_height) {
-    game.update_total();
-    cell_size = view::cell_size_rule(client_width, client_height, game.degree, origin_x, origin_y);
-    view::paint_board(dc, game, geometry(), client_width, client_height);
+    ++paints_;
+    if (started_)
+        game_.update_total();
+    cell_size_ =
+        view::cell_size_rule(client_width, client_height, game_.degree, origin_x_, origin_y_);
+    view::paint_board(dc, game_, geometry(), client_width, client_height);
+}
+
+std::int32_t game_session::level_button() const {
+    const std::int32_t level = game_.current_level;
+    return level >= 0 && level < level_count ? level : no_level;
+}
+
+std::vector<std::int32_t> game_session::total_row() const {
+    return {game_.total_coeffs.begin(), game_.total_coeffs.begin() + 2 * game_.degree + 1};
+}
+
+std::vector<std::int32_t> game_session::target_row() const {
+    return {game_.target_coeffs.begin(), game_.target_coeffs.begin() + 2 * game_.degree + 1};
+}
+
+std::string game_session::status_text() const {
+    return game_.solved ? texts::solved_status(game_.elapsed_seconds) : std::string();
 }
 
 } // namespace kintrel::session

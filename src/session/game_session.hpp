@@ -1,39 +1,86 @@
-// The game window's behaviour without a window: start, commands, keys, clock, pointer, layout,
-// paint and the level-setting rules. A front end turns its events into these calls and their
-// answers into drawing and controls.
+// The game window's behaviour without a window: start and end, commands, the key table, the
+// clock, pointer, layout, paint, the notice and the level-setting rules. A front end turns its
+// events into these calls and their answers into drawing and controls.
 #pragma once
 
 #include "gfx/draw_context.hpp"
-#include "input/key_table.hpp"
 #include "model/puzzle.hpp"
+#include "session/texts.hpp"
 #include "view/board_geometry.hpp"
 #include "view/hover_arrows.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kintrel::session {
 
-// The clock ticks once a second while the game runs, also while the help picture is open.
+// Levels 0, 1 and 2: Easy, Medium and Hard.
+inline constexpr int level_count = 3;
+// No level is chosen (none of the level buttons is checked).
+inline constexpr std::int32_t no_level = -1;
+// A front end's source of clock ticks fires this often; the count itself comes from the clock.
 inline constexpr int clock_period_ms = 1000;
 // A start that cannot draw a puzzle tries this often before it gives up.
 inline constexpr int start_draw_attempts = 3;
-// The level buttons, Easy, Medium and Hard, stand for levels 0, 1 and 2.
-inline constexpr int level_button_count = 3;
-// The level radio group's value when no button is checked.
-inline constexpr std::int32_t no_level_checked = -1;
 
-inline constexpr const char* start_failure_text =
-    "kintrel could not draw a puzzle: the system's random number source failed.";
+// Milliseconds from a monotonic clock; only differences are read.
+using clock_source = std::function<std::int64_t()>;
+std::int64_t steady_milliseconds();
+
+// How a game ends, in the session's words. The front end maps its own ways out onto these.
+enum class ending {
+    dismissed, // left without confirming: the level in force is stored as it is
+    confirmed, // confirmed: the chosen level is read back first, then stored
+    suspended, // put aside (a page hidden or left): stored, and the game goes on
+};
+
+// A key as the front end saw it, platform-neutral.
+enum class key_name { f1, enter, escape, character, other };
+struct key_event {
+    key_name name = key_name::other;
+    // The typed character for key_name::character, as the platform composed it: Ctrl+H arrives
+    // as 8 where the platform composes control characters.
+    std::uint32_t character = 0;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool meta = false;
+};
+
+// Where the keyboard focus is when the key comes.
+enum class focus_place {
+    levels,       // a level button
+    push_button,  // New, Reset or Exit: Enter is the button's own activation there
+    help_button,  // the "?" button, which is no push button for Enter
+    board,        // the board itself, where a front end makes it a focus stop
+    help_picture, // the help picture's window: its own keys close it
+    other,
+};
 
 // What the front end does after a call.
 struct response {
     // A full repaint of the board, finished before the next event is handled.
     bool repaint = false;
-    // Check level_button() again: the player's click checked a level that did not come into force.
+    // Check level_button() again: the player's choice did not come into force.
     bool show_level = false;
+    // Open the help picture (through help_visit, which keeps it from stacking).
+    bool open_help = false;
+    // End the game this way; end_game() then says what to store.
+    std::optional<ending> end = std::nullopt;
+    // For keys: the key was the game's, and the front end swallows it.
+    bool handled = false;
     friend bool operator==(const response&, const response&) = default;
 };
+
+// The level kept as text (a settings file, a browser's storage). Surrounding blanks (space, tab,
+// line ends) are ignored, one leading '+' or '-' is allowed, and the rest must be decimal
+// digits: " 2" and "+2" read 2. Anything else ("2x", "", "0x2") and any value outside 32 bits
+// reads 0, the level a missing value reads.
+std::int32_t parse_stored_level(std::string_view text);
 
 class game_session;
 
@@ -53,23 +100,20 @@ class help_visit {
 
 class game_session {
   public:
-    explicit game_session(model::random_source source = model::system_random);
+    explicit game_session(model::random_source source = model::system_random,
+                          clock_source clock = steady_milliseconds);
 
     // --- start and end ---
 
-    // The value read from the settings store becomes the level in force, whatever it is; a value
-    // outside 0..2 plays as Easy with no level button checked.
-    void load_level(std::int32_t stored);
-    // Sets the degree from the level and draws the first puzzle. False when no puzzle could be
-    // drawn: the front end tells the player (start_failure_text) and closes, and nothing is stored.
-    bool start();
-    // The level button to check, 0..2, or no_level_checked for a level outside them.
-    std::int32_t level_button() const;
-    // Exit reads the level radio group back: the checked button, or no_level_checked.
-    void read_back_level(std::int32_t checked_button);
-    // What to write to the settings store at the end: the level in force (Escape keeps an
-    // out-of-range stored value; Exit has read the buttons back first). None after a failed start.
-    std::optional<std::int32_t> level_to_store() const;
+    // The stored level comes into force, whatever it is (a value outside 0..2 plays as Easy
+    // with no level button checked), and the first puzzle is drawn. False when no puzzle could
+    // be drawn: the front end shows texts::start_failure and closes; nothing is stored and no
+    // command runs.
+    bool start(std::int32_t stored_level);
+    bool started() const { return started_; }
+    // What to store for this ending: the level in force, after a confirmed ending the chosen
+    // level (checked_level: 0..2, or no_level). None after a failed start.
+    std::optional<std::int32_t> end_game(ending how, std::int32_t checked_level = no_level);
 
     // --- commands ---
 
@@ -78,41 +122,75 @@ class game_session {
     response hint();
     // level is 0, 1 or 2.
     response choose_level(std::int32_t level);
-    // A game key's command; GAME_KEY_NONE only repaints.
-    response game_key(input::game_key_code code);
-    // A typed character: the command of H, R or N in either case, none for any other character.
-    std::optional<response> character(std::uint64_t code);
-    // The clock's tick: counts while unsolved; nothing is repainted.
+    // The one key table: F1 with any modifiers opens the help picture; H, R and N typed in
+    // either case run Hint, Reset and New; Enter confirms unless a push button has the focus;
+    // Escape dismisses. Keys in the help picture give only F1 and the letters.
+    response key(const key_event& k, focus_place focus);
+    // Counts every whole second that the clock says is due since the start, while unsolved;
+    // a late or missed tick is caught up. Nothing is repainted.
     void tick();
 
     // --- pointer ---
 
-    // Flips the bit of the blob under the point, if any; every press repaints.
-    response press(int x, int y);
+    // Flips the bit of the blob under the point, if any; every press repaints. Fractional
+    // points are truncated toward minus infinity.
+    response press(double x, double y);
     // Draws the hover arrows for the point, straight onto the window outside painting. The
     // front end shows the hand cursor for 'arrows'.
-    view::hover_result hover(gfx::draw_context& dc, int x, int y) const;
+    view::hover_result hover(gfx::draw_context& dc, double x, double y) const;
 
-    // --- layout and paint ---
+    // --- layout, notice and paint ---
 
+    // The client area's size, first and after each change. True when the notice must be hidden
+    // now: the first size is no change, the first change hides it for good.
+    bool resized(int client_width, int client_height);
+    bool notice_visible() const { return notice_visible_; }
     // The cell-size rule for the client size, then the push buttons' places on the row under the
     // board, for the widths the Reset and New buttons were made with.
     view::button_row_layout layout(int client_width, int client_height, int reset_width,
                                    int new_width);
-    // The whole paint pass: the Total row and the solved flag, the cell size, then the board.
+    // The whole paint pass: the cell size, then the board.
     void paint(gfx::draw_context& dc, int client_width, int client_height);
-    view::board_geometry geometry() const { return {origin_x, origin_y, cell_size, game.degree}; }
 
+    // --- observation ---
+
+    // The level button to check, 0..2, or no_level for a level outside them.
+    std::int32_t level_button() const;
+    std::int32_t level() const { return game_.current_level; }
+    std::int32_t degree() const { return game_.degree; }
+    bool solved() const { return game_.solved; }
+    std::int32_t elapsed_seconds() const { return game_.elapsed_seconds; }
     bool help_open() const { return help_open_; }
-
-    model::puzzle game;
-    int origin_x = 50;
-    int origin_y = 30;
+    std::uint32_t yellow_bits() const { return game_.yellow_bits; }
+    std::uint32_t cyan_bits() const { return game_.cyan_bits; }
+    // Powers 0..2*degree.
+    std::vector<std::int32_t> total_row() const;
+    std::vector<std::int32_t> target_row() const;
     // As the last paint or layout left it.
-    int cell_size = 40;
+    view::board_geometry geometry() const {
+        return {origin_x_, origin_y_, cell_size_, game_.degree};
+    }
+    // How many paint passes have run.
+    std::uint64_t paints() const { return paints_; }
+    // A status line's text, such as a live region's: the solved text, or empty.
+    std::string status_text() const;
 
   private:
     friend class help_visit;
+    // After every change of the masks or the target: the Total row and the solved flag.
+    void settle();
+    response command_for(std::uint32_t character);
+
+    model::puzzle game_;
+    clock_source clock_;
+    std::int64_t clock_origin_ms_ = 0;
+    std::int64_t seconds_counted_ = 0;
+    int origin_x_ = 50;
+    int origin_y_ = 30;
+    int cell_size_ = 40;
+    std::uint64_t paints_ = 0;
+    std::optional<std::pair<int, int>> first_size_;
+    bool notice_visible_ = true;
     bool started_ = false;
     bool help_open_ = false;
 };

@@ -21,7 +21,7 @@ EMSCRIPTEN_KEEPALIVE int kintrel_start(std::int32_t stored_level) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kintrel_start_failure_text() {
-    return kintrel::session::start_failure_text;
+    return kintrel::session::texts::start_failure;
 }
 
 EMSCRIPTEN_KEEPALIVE int* kintrel_resize(int width, int height, int reset_width, int new_width) {
@@ -92,11 +92,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t kintrel_level_to_store() {
 
 // For the screen readers' announcement of a solved board.
 EMSCRIPTEN_KEEPALIVE int kintrel_solved() {
-    return game->session().game.solved ? 1 : 0;
+    return game->session().solved() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t kintrel_elapsed_seconds() {
-    return game->session().game.elapsed_seconds;
+    return game->session().elapsed_seconds();
 }
 
 } // extern "C"

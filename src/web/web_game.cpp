@@ -6,8 +6,7 @@ namespace kintrel::web {
 web_game::web_game(model::random_source source) : session_(std::move(source)) {}
 
 bool web_game::start(std::int32_t stored_level) {
-    session_.load_level(stored_level);
-    return session_.start();
+    return session_.start(stored_level);
 }
 
 view::button_row_layout web_game::resize(int width, int height, int reset_width, int new_width) {
@@ -44,8 +43,9 @@ int web_game::hover(int x, int y) {
 }
 
 int web_game::character(std::uint32_t code) {
-    const std::optional<session::response> response = session_.character(code);
-    return response ? apply(*response) : -1;
+    const session::response response = session_.key(
+        {.name = session::key_name::character, .character = code}, session::focus_place::other);
+    return response.handled ? apply(response) : -1;
 }
 
 int web_game::reset() {
@@ -81,11 +81,13 @@ std::int32_t web_game::level_button() const {
 }
 
 void web_game::read_back_level(std::int32_t checked_button) {
-    session_.read_back_level(checked_button);
+    checked_on_exit_ = checked_button;
 }
 
-std::optional<std::int32_t> web_game::level_to_store() const {
-    return session_.level_to_store();
+std::optional<std::int32_t> web_game::level_to_store() {
+    if (checked_on_exit_)
+        return session_.end_game(session::ending::confirmed, *checked_on_exit_);
+    return session_.end_game(session::ending::dismissed);
 }
 
 } // namespace kintrel::web

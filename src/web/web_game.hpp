@@ -23,7 +23,7 @@ class web_game {
     explicit web_game(model::random_source source = model::system_random);
 
     // The stored level comes into force and the first puzzle is drawn. False when no puzzle
-    // could be drawn: the page shows session::start_failure_text and stores nothing.
+    // could be drawn: the page shows session::texts::start_failure and stores nothing.
     bool start(std::int32_t stored_level);
 
     // A new client size: a full repaint, then the button row for the push buttons' widths.
@@ -45,9 +45,9 @@ class web_game {
     void close_help();
 
     std::int32_t level_button() const;
-    // Exit: the checked level button, or session::no_level_checked, is read back first.
+    // Exit: the checked level button, or session::no_level, is read back first.
     void read_back_level(std::int32_t checked_button);
-    std::optional<std::int32_t> level_to_store() const;
+    std::optional<std::int32_t> level_to_store();
 
     const session::game_session& session() const { return session_; }
 
@@ -60,6 +60,7 @@ class web_game {
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<session::help_visit> help_;
+    std::optional<std::int32_t> checked_on_exit_;
 };
 
 } // namespace kintrel::web

@@ -4,7 +4,7 @@
 #include "gfx/draw_context.hpp"
 #include "input/pointer.hpp"
 #include "model/puzzle.hpp"
-#include "session/game_session.hpp"
+#include "paint_pass.hpp"
 #include "view/board_geometry.hpp"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -22,7 +22,6 @@ namespace fz = kintrel::fuzz;
 namespace gfx = kintrel::gfx;
 namespace input = kintrel::input;
 namespace model = kintrel::model;
-namespace session = kintrel::session;
 namespace view = kintrel::view;
 using fz::i64;
 
@@ -125,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int c = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(-4, 12)
                                    : in.ConsumeIntegralInRange<int>(-4100, 4100);
 
-    session::game_session session([] { return std::optional<std::uint32_t>(); });
+    kintrel::test::paint_pass session;
     model::puzzle& game = session.game;
     game.degree = n;
     game.cyan_bits = in.ConsumeIntegral<std::uint32_t>() & low_bits(n);

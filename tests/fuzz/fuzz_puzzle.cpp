@@ -9,9 +9,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
@@ -192,23 +190,21 @@ void check_drawn(const model::puzzle& game, const snapshot& before) {
     FUZZ_CHECK(game.total_coeffs == before.total_coeffs);
 }
 
-// Runs a drawing operation; a failed draw must raise the source error and change nothing.
+// Runs a drawing operation; a failed draw must report the failed source and change nothing.
 template <typename Operation>
 bool draw(model::puzzle& game, FuzzedDataProvider& in, Operation&& operation) {
     script_next_draw(in);
     const snapshot before = take(game);
     const int calls = script.calls;
-    try {
-        operation();
-    } catch (const std::out_of_range& error) {
+    const model::draw_status status = operation();
+    FUZZ_CHECK(script.calls == calls + 1);
+    if (status == model::draw_status::source_failed) {
         FUZZ_CHECK(script.fail);
-        FUZZ_CHECK(std::strcmp(error.what(), "invalid random_device value") == 0);
         FUZZ_CHECK(take(game) == before);
-        FUZZ_CHECK(script.calls == calls + 1);
         return false;
     }
+    FUZZ_CHECK(status == model::draw_status::drawn);
     FUZZ_CHECK(!script.fail);
-    FUZZ_CHECK(script.calls == calls + 1);
     return true;
 }
 
@@ -217,14 +213,14 @@ void step(model::puzzle& game, FuzzedDataProvider& in, total_record& total) {
     const int n = game.degree;
     switch (in.ConsumeIntegralInRange<int>(0, 9)) {
     case 0:
-        if (draw(game, in, [&] { game.new_puzzle(); })) {
+        if (draw(game, in, [&] { return game.new_puzzle(); })) {
             check_drawn(game, before);
             FUZZ_CHECK(game.current_level == before.level && game.degree == before.degree);
         }
         break;
     case 1: {
         const std::int32_t level = pick_level(in);
-        if (draw(game, in, [&] { game.set_level(level); })) {
+        if (draw(game, in, [&] { return game.set_level(level); })) {
             check_drawn(game, before);
             FUZZ_CHECK(game.current_level == level && game.degree == degree_of(level));
         }

@@ -8,8 +8,11 @@
 #include "qt_fixtures.hpp"
 #include "view/hover_arrows.hpp"
 
+#include "board_moves.hpp"
+
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -18,8 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -32,8 +38,7 @@ using kintrel::testing::shown_pixels;
 class window_test : public ::testing::Test {
   protected:
     void open(std::int32_t stored_level = 0, QSize client = QSize(800, 900)) {
-        window.session.load_level(stored_level);
-        ASSERT_TRUE(window.session.start());
+        ASSERT_TRUE(window.start(stored_level));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.resize(client);
@@ -165,44 +170,47 @@ TEST_F(window_test, the_notice_goes_at_the_first_size_change_only) {
 
 TEST_F(window_test, letters_in_either_case_reach_the_game_from_any_control) {
     open();
-    const auto target = window.session.game.target_coeffs;
+    const auto target = window.session.target_row();
     type('n', window.reset_button());
-    EXPECT_NE(window.session.game.target_coeffs, target);
+    EXPECT_NE(window.session.target_row(), target);
     EXPECT_EQ(pixels_unlike_the_board(), 0);
 
     type('H', window.level_button(0));
-    EXPECT_NE(window.session.game.cyan_bits | window.session.game.yellow_bits, 0u);
+    EXPECT_NE(window.session.cyan_bits() | window.session.yellow_bits(), 0u);
     EXPECT_EQ(pixels_unlike_the_board(), 0);
 
     type('r');
-    EXPECT_EQ(window.session.game.cyan_bits | window.session.game.yellow_bits, 0u);
+    EXPECT_EQ(window.session.cyan_bits() | window.session.yellow_bits(), 0u);
     EXPECT_EQ(pixels_unlike_the_board(), 0);
 
     // Ctrl+N gives a control character, no command.
-    const auto before = window.session.game.target_coeffs;
+    const auto before = window.session.target_row();
     QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(window.session.game.target_coeffs, before);
+    EXPECT_EQ(window.session.target_row(), before);
+    QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(window.session.target_row(), before);
 }
 
 TEST_F(window_test, a_press_on_a_blob_toggles_its_bit_and_repaints_at_once) {
     open();
-    const auto cyan = window.session.game.cyan_bits;
+    const auto cyan = window.session.cyan_bits();
     // Upper-left yellow blob 5 (bit 3) covers x 220..229 and y 124..133 at c = 38.
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(220, 124));
-    EXPECT_EQ(window.session.game.yellow_bits, 1u << 3);
+    EXPECT_EQ(window.session.yellow_bits(), 1u << 3);
     EXPECT_EQ(pixels_unlike_the_board(), 0);
     // Its high edge misses; the right button does nothing.
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(230, 124));
-    EXPECT_EQ(window.session.game.yellow_bits, 1u << 3);
+    EXPECT_EQ(window.session.yellow_bits(), 1u << 3);
     QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(220, 124));
-    EXPECT_EQ(window.session.game.yellow_bits, 1u << 3);
-    EXPECT_EQ(window.session.game.cyan_bits, cyan);
+    EXPECT_EQ(window.session.yellow_bits(), 1u << 3);
+    EXPECT_EQ(window.session.cyan_bits(), cyan);
 }
 
 TEST_F(window_test, hovering_a_blob_draws_arrows_with_the_hand_and_moving_off_erases_them) {
     open();
-    window.session.game.cyan_bits = 0b101; // bits 0 and 2
-    window.repaint();
+    ASSERT_TRUE(kintrel::test::press_to_masks(window.session, 0b101, 0, [&](int x, int y) {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(x, y));
+    }));                                                   // bits 0 and 2
     const int top = window.session.geometry().arrow_top(); // 688
     const QRgb arrow = rgb_of(kintrel::view::arrow_color) & 0xFFFFFF;
     // Over upper-left yellow blob 5 (bit 3) the arrows stand at the columns of powers 3 and 5.
@@ -229,11 +237,8 @@ TEST_F(window_test, hovering_a_blob_draws_arrows_with_the_hand_and_moving_off_er
 
 TEST_F(window_test, a_solved_board_shows_no_hover_feedback) {
     open();
-    auto& game = window.session.game;
-    game.yellow_bits = static_cast<std::uint32_t>(game.answer_yellow);
-    game.cyan_bits = static_cast<std::uint32_t>(game.answer_cyan);
-    window.repaint();
-    ASSERT_TRUE(game.solved);
+    kintrel::test::hint_to_solution(window.session, [&] { type('h'); });
+    ASSERT_TRUE(window.session.solved());
     QTest::mouseMove(&window, QPoint(222, 126));
     EXPECT_NE(window.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(pixels_unlike_the_board(), 0);
@@ -256,7 +261,7 @@ TEST_F(window_test, layout_follows_every_size_from_nothing_to_very_large) {
         QApplication::processEvents();
         window.repaint();
         EXPECT_EQ(window.size(), QSize(s.width, s.height));
-        EXPECT_EQ(window.session.cell_size, s.cell_size);
+        EXPECT_EQ(window.session.geometry().cell_size, s.cell_size);
         EXPECT_EQ(window.reset_button()->y(), s.row_top);
         EXPECT_EQ(window.reset_button()->x(), s.width / 8);
         if (s.width > 0 && s.height > 0) {
@@ -271,32 +276,31 @@ TEST_F(window_test, layout_follows_every_size_from_nothing_to_very_large) {
 TEST_F(window_test, level_buttons_choose_the_level_and_a_click_is_kept_as_shown) {
     open();
     QTest::mouseClick(window.level_button(2), Qt::LeftButton);
-    EXPECT_EQ(window.session.game.degree, 12);
+    EXPECT_EQ(window.session.degree(), 12);
     EXPECT_EQ(window.checked_button(), 2);
     EXPECT_EQ(pixels_unlike_the_board(), 0);
     // The keyboard moves through the group, and a button chosen there counts as clicked.
     window.level_button(2)->setFocus();
     QTest::keyClick(window.level_button(2), Qt::Key_Up);
     EXPECT_EQ(window.checked_button(), 1);
-    EXPECT_EQ(window.session.game.degree, 10);
+    EXPECT_EQ(window.session.degree(), 10);
 }
 
 TEST_F(window_test, escape_ends_without_reading_back_and_exit_reads_the_buttons_back) {
     open(7);
     EXPECT_EQ(window.checked_button(), -1);
-    EXPECT_EQ(window.session.game.degree, 8);
+    EXPECT_EQ(window.session.degree(), 8);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.session.level_to_store(), 7);
+    EXPECT_EQ(window.level_to_store(), 7);
 
     game_window second{counting_source()};
-    second.session.load_level(7);
-    ASSERT_TRUE(second.session.start());
+    ASSERT_TRUE(second.start(7));
     second.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
     QTest::mouseClick(second.exit_button(), Qt::LeftButton);
     EXPECT_FALSE(second.isVisible());
-    EXPECT_EQ(second.session.level_to_store(), -1);
+    EXPECT_EQ(second.level_to_store(), -1);
 }
 
 TEST_F(window_test, the_help_picture_opens_centred_and_never_stacks) {
@@ -326,30 +330,119 @@ TEST_F(window_test, the_help_picture_opens_centred_and_never_stacks) {
     EXPECT_EQ(opened, 2);
 }
 
+TEST_F(window_test, f1_opens_the_help_picture_with_any_modifiers) {
+    open();
+    int opened = 0;
+    QObject::connect(&window, &game_window::help_shown, &window, [&](QDialog* dialog) {
+        ++opened;
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    const Qt::KeyboardModifiers held[] = {
+        Qt::NoModifier,      Qt::ShiftModifier,
+        Qt::ControlModifier, Qt::AltModifier,
+        Qt::MetaModifier,    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier};
+    for (const Qt::KeyboardModifiers modifiers : held) {
+        const int before = opened;
+        QTest::keyClick(window.level_button(0), Qt::Key_F1, modifiers);
+        EXPECT_EQ(opened, before + 1) << modifiers.toInt();
+        EXPECT_FALSE(window.session.help_open());
+    }
+}
+
+TEST_F(window_test, enter_presses_exit_unless_a_push_button_has_the_focus) {
+    open(7);
+    // On New, Enter is New's own press: a new puzzle, and the game goes on.
+    window.new_button()->setFocus();
+    const auto target = window.session.target_row();
+    QTest::keyClick(window.new_button(), Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_NE(window.session.target_row(), target);
+    // Alt+Enter is no command.
+    window.level_button(1)->setFocus();
+    QTest::keyClick(window.level_button(1), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_TRUE(window.isVisible());
+    // On the level group Enter presses Exit: the buttons are read back (none is checked).
+    QTest::keyClick(window.level_button(1), Qt::Key_Enter);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.level_to_store(), kintrel::session::no_level);
+}
+
+TEST_F(window_test, a_fractional_pointer_position_is_truncated_not_rounded) {
+    open();
+    // Upper-left yellow blob 5 (bit 3) covers x 220..229 at c = 38: 229.6 is inside, 219.6 not.
+    const auto press = [&](double x, double y) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(x, y), window.mapToGlobal(QPointF(x, y)),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(x, y), window.mapToGlobal(QPointF(x, y)),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &up);
+    };
+    press(229.6, 133.6);
+    EXPECT_EQ(window.session.yellow_bits(), 1u << 3);
+    press(219.6, 124.0);
+    EXPECT_EQ(window.session.yellow_bits(), 1u << 3);
+    press(225.0, 123.6);
+    EXPECT_EQ(window.session.yellow_bits(), 1u << 3);
+    press(220.0, 124.0);
+    EXPECT_EQ(window.session.yellow_bits(), 0u);
+}
+
+TEST(window_not_started, keys_reach_no_game_and_open_no_picture) {
+    // The start failed, or has not come yet: the window is up, as under a failure message.
+    game_window window{[] { return std::optional<std::uint32_t>(); }};
+    ASSERT_FALSE(window.start(0));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int opened = 0;
+    QObject::connect(&window, &game_window::help_shown, &window, [&](QDialog* dialog) {
+        ++opened;
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    QTest::keyClick(&window, Qt::Key_F1);
+    QTest::keyClick(&window, 'n');
+    QTest::keyClick(&window, 'h');
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(window.session.cyan_bits() | window.session.yellow_bits(), 0u);
+    EXPECT_EQ(window.session.target_row(), std::vector<std::int32_t>(17, 0));
+    EXPECT_EQ(window.level_to_store(), std::nullopt);
+}
+
 TEST_F(window_test, letters_typed_into_the_help_picture_act_on_the_game_behind_it) {
     open();
     with_help_open([&](kintrel::qt::help_dialog& help) {
-        const auto target = window.session.game.target_coeffs;
+        const auto target = window.session.target_row();
         type('N', help.ok_button());
-        EXPECT_NE(window.session.game.target_coeffs, target);
+        EXPECT_NE(window.session.target_row(), target);
         EXPECT_EQ(pixels_unlike_the_board(), 0);
         type('h', &help);
-        EXPECT_NE(window.session.game.cyan_bits | window.session.game.yellow_bits, 0u);
+        EXPECT_NE(window.session.cyan_bits() | window.session.yellow_bits(), 0u);
         EXPECT_EQ(pixels_unlike_the_board(), 0);
         type('R', &help);
-        EXPECT_EQ(window.session.game.cyan_bits | window.session.game.yellow_bits, 0u);
+        EXPECT_EQ(window.session.cyan_bits() | window.session.yellow_bits(), 0u);
         EXPECT_TRUE(help.isVisible());
     });
 }
 
-TEST_F(window_test, the_clock_runs_while_the_help_picture_is_open) {
-    open();
+TEST(window_clock, runs_while_the_help_picture_is_open) {
+    // A clock a second further on at every reading: each tick of the timer counts one.
+    game_window window{counting_source(), [ms = std::int64_t{0}]() mutable { return ms += 1000; }};
+    ASSERT_TRUE(window.start(0));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.clock().setInterval(20);
-    with_help_open([&](kintrel::qt::help_dialog&) {
-        const int before = window.session.game.elapsed_seconds;
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return window.session.game.elapsed_seconds >= before + 3; }));
+    bool ran = false;
+    QObject::connect(&window, &game_window::help_shown, &window, [&](QDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            const int before = window.session.elapsed_seconds();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return window.session.elapsed_seconds() >= before + 3; }));
+            ran = true;
+            dialog->accept();
+        });
     });
+    QTest::mouseClick(window.help_button(), Qt::LeftButton);
+    EXPECT_TRUE(ran);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ program_run run_on(const QString& file, leave how) {
     QSettings settings(file, QSettings::IniFormat);
     game_window window(kintrel::testing::counting_source());
     QTimer::singleShot(0, &window, [&] {
-        result.seen = {window.checked_button(), window.session.game.degree};
+        result.seen = {window.checked_button(), window.session.degree()};
         switch (how) {
         case leave::escape:
             QTest::keyClick(&window, Qt::Key_Escape);

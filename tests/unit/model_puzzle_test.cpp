@@ -6,7 +6,6 @@
 
 #include <bit>
 #include <random>
-#include <stdexcept>
 
 using namespace kintrel::model;
 
@@ -76,7 +75,7 @@ TEST_F(puzzle_with_answers, new_puzzle_stores_the_product_and_clears_the_board) 
     game.cyan_bits = 3;
     game.yellow_bits = 5;
     game.elapsed_seconds = 17;
-    game.new_puzzle();
+    ASSERT_EQ(game.new_puzzle(), draw_status::drawn);
     EXPECT_NE(game.answer_cyan, 0);
     EXPECT_NE(game.answer_yellow, 0);
     EXPECT_EQ(game.target_coeffs,
@@ -184,12 +183,33 @@ TEST_F(puzzle_with_answers, the_clock_stops_while_solved_and_resumes_from_its_co
     EXPECT_EQ(game.elapsed_seconds, 5);
 }
 
+TEST_F(puzzle_with_answers, seconds_counted_at_once_stop_while_solved_and_at_the_top) {
+    answers(5, 7);
+    struct step {
+        std::int64_t seconds;
+        bool solved;
+        std::int32_t after;
+    };
+    game.elapsed_seconds = 10;
+    for (const step s :
+         {step{3, false, 13}, step{0, false, 13}, step{-4, false, 13}, step{50, true, 13},
+          step{2, false, 15}, step{std::int64_t{1} << 40, false, INT32_MAX},
+          step{1, false, INT32_MAX}}) {
+        game.cyan_bits = s.solved ? 5u : 4u;
+        game.yellow_bits = 7;
+        game.update_total();
+        ASSERT_EQ(game.solved, s.solved);
+        game.count_seconds(s.seconds);
+        EXPECT_EQ(game.elapsed_seconds, s.after) << s.seconds;
+    }
+}
+
 TEST_F(puzzle_with_answers, changing_level_from_hard_to_easy_clears_the_high_powers) {
-    game.set_level(2);
+    ASSERT_EQ(game.set_level(2), draw_status::drawn);
     EXPECT_EQ(game.current_level, 2);
     EXPECT_EQ(game.degree, 12);
     game.cyan_bits = 0x1FFF;
-    game.set_level(0);
+    ASSERT_EQ(game.set_level(0), draw_status::drawn);
     EXPECT_EQ(game.degree, 8);
     EXPECT_EQ(game.cyan_bits, 0u);
     EXPECT_EQ(game.yellow_bits, 0u);
@@ -206,7 +226,7 @@ TEST_F(puzzle_with_answers, levels_outside_the_table_play_as_easy) {
         game.degree = degree_for_level(level);
         EXPECT_EQ(game.degree, 8);
         for (int i = 0; i < 300; ++i) {
-            game.new_puzzle();
+            ASSERT_EQ(game.new_puzzle(), draw_status::drawn);
             ASSERT_LE(game.answer_cyan, 509);
             ASSERT_LE(game.answer_yellow, 509);
         }
@@ -227,11 +247,11 @@ TEST_F(puzzle_with_answers, a_failing_source_changes_nothing) {
     broken.update_total();
     const puzzle before = broken;
 
-    EXPECT_THROW(broken.new_puzzle(), std::out_of_range);
+    EXPECT_EQ(broken.new_puzzle(), draw_status::source_failed);
     EXPECT_TRUE(same_state(before, broken));
 
     // A failed level change keeps the level and the degree that the target belongs to.
-    EXPECT_THROW(broken.set_level(2), std::out_of_range);
+    EXPECT_EQ(broken.set_level(2), draw_status::source_failed);
     EXPECT_TRUE(same_state(before, broken));
     EXPECT_EQ(broken.current_level, 0);
 }

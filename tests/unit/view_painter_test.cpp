@@ -1,7 +1,7 @@
 // Board painting on a recording context: layer order, texts, banner, small boards and failures.
 #include "view/board_painter.hpp"
 
-#include "session/game_session.hpp"
+#include "paint_pass.hpp"
 #include "view/board_geometry.hpp"
 #include "view_fake_dc_test.hpp"
 
@@ -75,7 +75,7 @@ std::string pen_entry(const pen_info& pen) {
 
 class painter : public ::testing::Test {
   protected:
-    painter() : session([] { return std::optional<std::uint32_t>(7); }) {
+    painter() {
         game.degree = 8;
         game.yellow_bits = 0b100001011; // bits 0, 1, 3, 8
         game.cyan_bits = 0b000010101;   // bits 0, 2, 4
@@ -88,7 +88,7 @@ class painter : public ::testing::Test {
     }
 
     // The session's paint pass brings the Total row and the cell size up to date, then paints.
-    kintrel::session::game_session session;
+    kintrel::test::paint_pass session;
     model::puzzle& game = session.game;
     int& cell_size = session.cell_size;
     recording_dc dc;

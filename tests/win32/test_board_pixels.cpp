@@ -1,6 +1,6 @@
 // The painted board read back pixel by pixel from a real GDI memory device context.
 #include "framework/dc.hpp"
-#include "session/game_session.hpp"
+#include "paint_pass.hpp"
 #include "view/board_geometry.hpp"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ struct box {
 
 class board_pixels : public ::testing::Test {
   protected:
-    board_pixels() : session([] { return std::optional<std::uint32_t>(7); }) {
+    board_pixels() {
         game.degree = 8;
         game.yellow_bits = 0b000011010; // bits 1, 3, 4: yellow lines 7, 5, 4
         game.cyan_bits = 0b000110100;   // bits 2, 4, 5: cyan lines 6, 4, 3
@@ -108,7 +108,7 @@ class board_pixels : public ::testing::Test {
                                 << right - x << "x" << bottom - y;
     }
 
-    kintrel::session::game_session session;
+    kintrel::test::paint_pass session;
     model::puzzle& game = session.game;
     int& cell_size = session.cell_size;
     int width = 0;

@@ -2,6 +2,7 @@
 // cannot be made.
 #include "framework/gdi_tracking.hpp"
 #include "framework/win_app.hpp"
+#include "game_window_support.hpp"
 #include "input/key_table.hpp"
 #include "model/levels.hpp"
 #include "res/resource.h"
@@ -100,8 +101,9 @@ class Faults : public ::testing::Test {
 
     void open(int level, int failures) {
         random.failures_left = failures;
-        dialog = std::make_unique<quiet_dlg>(nullptr, [this] { return random(); });
-        dialog->session.load_level(level);
+        dialog = std::make_unique<quiet_dlg>(
+            nullptr, [this] { return random(); }, clock.source());
+        dialog->set_stored_level(level);
         app.m_pMainWnd = dialog.get();
         ASSERT_TRUE(dialog->CreateModeless());
         pump_messages();
@@ -119,6 +121,7 @@ class Faults : public ::testing::Test {
 
     kintrel::framework::CWinApp app{L"fault tests"};
     flaky_random random;
+    kintrel::testing::manual_clock clock;
     std::unique_ptr<quiet_dlg> dialog;
 };
 
@@ -138,12 +141,16 @@ TEST_F(Faults, StartRetriesAFailingSourceAndGivesUpOnlyWhenItKeepsFailing) {
             EXPECT_EQ(dialog->result(), IDABORT);
             // With no target drawn, two empty masks would match it: no paint may show that.
             EXPECT_FALSE(::IsWindowVisible(hwnd()));
-            EXPECT_FALSE(dialog->session.game.solved) << "a paint judged the empty board solved";
+            EXPECT_FALSE(dialog->session.solved()) << "a paint judged the empty board solved";
+            EXPECT_EQ(dialog->level_to_store(), std::nullopt);
         } else {
             EXPECT_TRUE(::IsWindowVisible(hwnd()));
-            EXPECT_GT(dialog->session.game.answer_cyan, 1);
-            EXPECT_GT(dialog->session.game.answer_yellow, 1);
-            EXPECT_FALSE(dialog->session.game.solved);
+            // Two primes of at least 2 make a target with two terms at least.
+            int terms = 0;
+            for (const std::int32_t coefficient : dialog->session.target_row())
+                terms += coefficient != 0;
+            EXPECT_GE(terms, 2);
+            EXPECT_FALSE(dialog->session.solved());
             EXPECT_EQ(random.failures_left, 0);
         }
         dialog->DestroyWindow();
@@ -174,14 +181,17 @@ TEST_F(Faults, AModalStartThatGivesUpNeverPutsTheWindowOnScreen) {
     app.m_pMainWnd = nullptr;
     EXPECT_EQ(modal.reports, 1);
     EXPECT_EQ(windows_shown, 0) << "the game window flashed up with no puzzle";
-    EXPECT_FALSE(modal.session.game.solved) << "a paint judged the empty board solved";
+    EXPECT_FALSE(modal.session.solved()) << "a paint judged the empty board solved";
+    EXPECT_EQ(modal.level_to_store(), std::nullopt) << "a failed start stores nothing";
 }
 
 TEST_F(Faults, ADrawFailureFromTheKeyOrARepeatedLevelKeepsPuzzleLevelAndButton) {
     open(2, 0);
-    const auto target = dialog->session.game.target_coeffs;
-    dialog->session.game.cyan_bits = 6;
-    dialog->session.game.elapsed_seconds = 11;
+    const auto target = dialog->session.target_row();
+    ASSERT_TRUE(kintrel::testing::press_to_masks(*dialog, 6, 0));
+    clock.advance(11000);
+    dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
+    ASSERT_EQ(dialog->session.elapsed_seconds(), 11);
     struct row {
         const char* what;
         void (*send)(HWND dialog);
@@ -196,19 +206,19 @@ TEST_F(Faults, ADrawFailureFromTheKeyOrARepeatedLevelKeepsPuzzleLevelAndButton) 
     for (const row& r : rows) {
         random.failures_left = 1000;
         r.send(hwnd());
-        EXPECT_EQ(dialog->session.game.target_coeffs, target) << r.what;
-        EXPECT_EQ(dialog->session.game.current_level, 2) << r.what;
-        EXPECT_EQ(dialog->session.game.degree, 12) << r.what;
+        EXPECT_EQ(dialog->session.target_row(), target) << r.what;
+        EXPECT_EQ(dialog->session.level(), 2) << r.what;
+        EXPECT_EQ(dialog->session.degree(), 12) << r.what;
         EXPECT_TRUE(checked(IDC_HARD)) << r.what;
         EXPECT_FALSE(checked(IDC_EASY)) << r.what;
         // A failed draw changes no field at all, so the player's bits and clock stay.
-        EXPECT_EQ(dialog->session.game.cyan_bits, 6u) << r.what;
-        EXPECT_EQ(dialog->session.game.elapsed_seconds, 11) << r.what;
+        EXPECT_EQ(dialog->session.cyan_bits(), 6u) << r.what;
+        EXPECT_EQ(dialog->session.elapsed_seconds(), 11) << r.what;
     }
     random.failures_left = 0;
     ::SendMessageW(dialog->GetDlgItem(IDC_EASY), BM_CLICK, 0, 0);
-    EXPECT_EQ(dialog->session.game.current_level, 0) << "the source works again";
-    EXPECT_NE(dialog->session.game.target_coeffs, target);
+    EXPECT_EQ(dialog->session.level(), 0) << "the source works again";
+    EXPECT_NE(dialog->session.target_row(), target);
 }
 
 // What each pen's layer leaves on an 800 x 900 board at degree 8 with yellow line 3 and cyan
@@ -225,8 +235,8 @@ class PaintFaults : public Faults {
         set_client_size(800, 900);
         g = dialog->geometry();
         ASSERT_EQ(g.cell_size, 38);
-        dialog->session.game.yellow_bits = 1u << g.bit_of_line(3);
-        dialog->session.game.cyan_bits = 1u << g.bit_of_line(5);
+        ASSERT_TRUE(kintrel::testing::press_to_masks(*dialog, 1u << g.bit_of_line(5),
+                                                     1u << g.bit_of_line(3)));
     }
 
     layer_marks paint_and_read() {

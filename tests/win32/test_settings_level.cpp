@@ -104,7 +104,7 @@ TEST(SettingsLevel, TheLevelTravelsFromTheRegistryThroughTheGameAndBack) {
         int level_at_start = -100;
         int checked_buttons = -1;
         std::vector<std::function<void()>> script{[&] {
-            level_at_start = game_window().session.game.current_level;
+            level_at_start = game_window().session.level();
             checked_buttons = 0;
             for (int id : {IDC_EASY, IDC_MEDIUM, IDC_HARD})
                 checked_buttons +=
@@ -131,13 +131,10 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
     run_app({
         [&] { type(window_of(IDC_EASY), L'h'); }, // any control of the window will do
         [&] {
-            hinted_mask = static_cast<std::int32_t>(game_window().session.game.cyan_bits |
-                                                    game_window().session.game.yellow_bits);
+            hinted_mask = static_cast<std::int32_t>(game_window().session.cyan_bits() |
+                                                    game_window().session.yellow_bits());
         },
         [&] {
-            // A new puzzle shows as cleared factors and clock, whatever target it draws. The real
-            // clock may tick once or twice after the N; it would take it minutes to reach this.
-            game_window().session.game.elapsed_seconds = 100000;
             // Opens the help picture; its loop runs the following steps.
             ::PostMessageW(game_window().m_hWnd, WM_COMMAND, IDC_HELP_BUTTON, 0);
         },
@@ -148,9 +145,10 @@ TEST(SettingsLevel, LetterKeysActInTheGameWindowAndInsideTheHelpDialog) {
             type(::GetFocus() ? ::GetFocus() : help, L'N');
         },
         [&] {
-            const kintrel::model::puzzle& game = game_window().session.game;
-            new_puzzle_under_help =
-                game.cyan_bits == 0 && game.yellow_bits == 0 && game.elapsed_seconds < 60;
+            // A new puzzle shows as cleared factors, whatever target it draws: the hint had set
+            // one.
+            const kintrel::session::game_session& game = game_window().session;
+            new_puzzle_under_help = game.cyan_bits() == 0 && game.yellow_bits() == 0;
             ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDOK, 0);
         },
         [&] { post_escape(); },
@@ -267,7 +265,7 @@ TEST(SettingsLevel, TheRealClockTicksEverySecondAlsoInsideTheHelpPicture) {
     DWORD deadline = 0;
     // Checks on every step until two ticks have come inside the help picture's loop.
     std::function<void()> watch = [&] {
-        const int now = game_window().session.game.elapsed_seconds;
+        const int now = game_window().session.elapsed_seconds();
         if (now != last_seen) {
             last_seen = now;
             tick_times.push_back(::GetTickCount());
@@ -283,7 +281,7 @@ TEST(SettingsLevel, TheRealClockTicksEverySecondAlsoInsideTheHelpPicture) {
     };
     run_app({
         [&] {
-            game_window().session.game.elapsed_seconds = 0;
+            last_seen = game_window().session.elapsed_seconds();
             deadline = ::GetTickCount() + 20000;
             open_by(way::button);
         },

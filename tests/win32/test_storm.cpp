@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,26 +48,37 @@ bool in_pool(std::int32_t prime, std::int32_t level) {
            end;
 }
 
-// What must hold between any two messages, whatever came before. Empty when all holds.
-std::string broken_invariant(const CkintrelDlg& dialog) {
-    const kintrel::model::puzzle& g = dialog.session.game;
-    const std::int32_t current_level = g.current_level;
+// The first 2 * degree + 1 coefficients of a row.
+std::vector<std::int32_t> powers(const kintrel::model::coeff_row& row, int degree) {
+    return {row.begin(), row.begin() + 2 * degree + 1};
+}
+
+// What must hold between any two messages, whatever came before. Empty when all holds. Every
+// draw of the storm succeeds, so the target is the product of the pair drawn from the last seed
+// at the level in force.
+std::string broken_invariant(const CkintrelDlg& dialog, std::uint32_t last_seed) {
+    const kintrel::session::game_session& g = dialog.session;
+    const std::int32_t current_level = g.level();
+    const int degree = g.degree();
     std::ostringstream why;
     if (current_level < 0 || current_level > 2)
         why << "level " << current_level << "; ";
-    if (g.degree != kintrel::model::degree_for_level(current_level))
-        why << "degree " << g.degree << " at level " << current_level << "; ";
-    const std::uint64_t above = ~((std::uint64_t{1} << (g.degree + 1)) - 1);
-    if ((g.cyan_bits & above) != 0 || (g.yellow_bits & above) != 0)
-        why << "bits above the degree: cyan " << g.cyan_bits << " yellow " << g.yellow_bits << "; ";
-    if (!in_pool(g.answer_cyan, current_level) || !in_pool(g.answer_yellow, current_level))
-        why << "answers " << g.answer_cyan << ", " << g.answer_yellow << " not in the pool; ";
-    if (g.target_coeffs !=
-        kintrel::model::product_coeffs(static_cast<std::uint32_t>(g.answer_cyan),
-                                       static_cast<std::uint32_t>(g.answer_yellow), g.degree))
-        why << "target is not the product of the answers; ";
-    if (g.elapsed_seconds < 0)
-        why << "clock " << g.elapsed_seconds << "; ";
+    if (degree != kintrel::model::degree_for_level(current_level))
+        why << "degree " << degree << " at level " << current_level << "; ";
+    const std::uint64_t above = ~((std::uint64_t{1} << (degree + 1)) - 1);
+    if ((g.cyan_bits() & above) != 0 || (g.yellow_bits() & above) != 0)
+        why << "bits above the degree: cyan " << g.cyan_bits() << " yellow " << g.yellow_bits()
+            << "; ";
+    const auto drawn = kintrel::model::draw_prime_pair(
+        current_level, [last_seed] { return std::optional<std::uint32_t>(last_seed); });
+    if (!drawn || !in_pool(static_cast<std::int32_t>(drawn->first), current_level) ||
+        !in_pool(static_cast<std::int32_t>(drawn->second), current_level))
+        why << "the last seed draws no pair of the pool; ";
+    else if (g.target_row() !=
+             powers(kintrel::model::product_coeffs(drawn->first, drawn->second, degree), degree))
+        why << "target is not the product of the last draw; ";
+    if (g.elapsed_seconds() < 0)
+        why << "clock " << g.elapsed_seconds() << "; ";
     return why.str();
 }
 
@@ -129,7 +141,8 @@ class Storm : public ::testing::Test {
         gdi_before_window = kintrel::framework::gdi_live_count();
         dialog = std::make_unique<CkintrelDlg>(nullptr, [this]() -> std::optional<std::uint32_t> {
             ++draws;
-            return seeds();
+            last_seed = static_cast<std::uint32_t>(seeds());
+            return last_seed;
         });
         app.m_pMainWnd = dialog.get();
         ASSERT_TRUE(dialog->CreateModeless());
@@ -248,25 +261,27 @@ class Storm : public ::testing::Test {
     std::unique_ptr<CkintrelDlg> dialog;
     int gdi_before_window = 0;
     int draws = 0;
+    std::uint32_t last_seed = 0;
 };
 
 TEST_F(Storm, TenThousandRandomEventsLeaveAWorkingWindowAndNoLeak) {
-    ASSERT_EQ(broken_invariant(*dialog), "");
+    ASSERT_EQ(broken_invariant(*dialog, last_seed), "");
     const int gdi_at_start = kintrel::framework::gdi_live_count();
     const DWORD system_gdi_at_start = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
 
     std::mt19937 random(storm_seed);
     int bit_changes = 0;
     for (int i = 0; i < storm_events; ++i) {
-        const std::uint64_t masks_before = (std::uint64_t{dialog->session.game.cyan_bits} << 32) |
-                                           dialog->session.game.yellow_bits;
+        const std::uint64_t masks_before =
+            (std::uint64_t{dialog->session.cyan_bits()} << 32) | dialog->session.yellow_bits();
         const char* kind = one_event(random);
         pump(app, hwnd());
         ASSERT_TRUE(::IsWindow(hwnd())) << "event " << i << " (" << kind << ")";
         ASSERT_FALSE(dialog->end_requested()) << "event " << i << " (" << kind << ")";
-        ASSERT_EQ(broken_invariant(*dialog), "") << "after event " << i << " (" << kind << ")";
-        bit_changes += masks_before != ((std::uint64_t{dialog->session.game.cyan_bits} << 32) |
-                                        dialog->session.game.yellow_bits);
+        ASSERT_EQ(broken_invariant(*dialog, last_seed), "")
+            << "after event " << i << " (" << kind << ")";
+        bit_changes += masks_before != ((std::uint64_t{dialog->session.cyan_bits()} << 32) |
+                                        dialog->session.yellow_bits());
     }
     // A storm that never reached a blob or a command would prove little.
     EXPECT_GT(bit_changes, 50);
@@ -281,13 +296,15 @@ TEST_F(Storm, TenThousandRandomEventsLeaveAWorkingWindowAndNoLeak) {
     // A full repaint at a size that fits the board brings totals and the solved flag up to date.
     kintrel::testing::set_client_size(hwnd(), 800, 900);
     pump(app, hwnd());
-    dialog->session.cell_size = -9999;
+    const std::uint64_t paints = dialog->session.paints();
     dialog->redraw_now();
-    ASSERT_NE(dialog->session.cell_size, -9999) << "the repaint ran";
-    const kintrel::model::puzzle& g = dialog->session.game;
-    EXPECT_EQ(g.total_coeffs, kintrel::model::product_coeffs(g.cyan_bits, g.yellow_bits, g.degree));
-    EXPECT_EQ(g.solved, g.total_coeffs == g.target_coeffs);
-    EXPECT_EQ(dialog->session.cell_size, kintrel::view::cell_size_rule(800, 900, g.degree, 50, 30));
+    ASSERT_GT(dialog->session.paints(), paints) << "the repaint ran";
+    const kintrel::session::game_session& g = dialog->session;
+    EXPECT_EQ(g.total_row(),
+              powers(kintrel::model::product_coeffs(g.cyan_bits(), g.yellow_bits(), g.degree()),
+                     g.degree()));
+    EXPECT_EQ(g.solved(), g.total_row() == g.target_row());
+    EXPECT_EQ(g.geometry().cell_size, kintrel::view::cell_size_rule(800, 900, g.degree(), 50, 30));
     HDC dc = ::GetDC(hwnd());
     EXPECT_EQ(::GetPixel(dc, 790, 5), RGB(0, 0, 0)) << "the board's black covers the client";
     ::ReleaseDC(hwnd(), dc);

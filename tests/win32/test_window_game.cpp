@@ -2,6 +2,7 @@
 #include "app/kintrel_app.hpp"
 #include "framework/gdi_tracking.hpp"
 #include "framework/win_app.hpp"
+#include "game_window_support.hpp"
 #include "input/key_table.hpp"
 #include "model/levels.hpp"
 #include "res/resource.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,17 +47,19 @@ class WindowGame : public ::testing::Test {
     }
 
     void open(int level) {
-        dialog =
-            std::make_unique<start_failure_dlg>(nullptr, [this]() -> std::optional<std::uint32_t> {
+        dialog = std::make_unique<start_failure_dlg>(
+            nullptr,
+            [this]() -> std::optional<std::uint32_t> {
                 if (random.failing)
                     return std::nullopt;
                 return random.next++;
-            });
-        dialog->session.load_level(level);
+            },
+            clock.source());
+        dialog->set_stored_level(level);
         app.m_pMainWnd = dialog.get();
         ASSERT_TRUE(dialog->CreateModeless());
-        // These tests drive the clock with their own WM_TIMER messages; the real one-second
-        // timer, tested on its own, would add a tick whenever a pump here took a second.
+        // These tests drive the clock with their own WM_TIMER messages and their own clock; the
+        // real one-second timer is tested on its own.
         ::KillTimer(hwnd(), kintrel::ui::game_timer_id);
         pump_messages();
     }
@@ -78,20 +83,25 @@ class WindowGame : public ::testing::Test {
     bool checked(int id) const {
         return ::SendMessageW(dialog->GetDlgItem(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
-    // A paint recomputes cell_size; a sentinel shows whether one happened.
-    void arm_paint_probe() { dialog->session.cell_size = -9999; }
-    bool painted() const { return dialog->session.cell_size != -9999; }
+    // The session counts its paint passes: whether one happened since the probe was armed.
+    void arm_paint_probe() { paints_at_probe = dialog->session.paints(); }
+    bool painted() const { return dialog->session.paints() != paints_at_probe; }
     void solve() {
-        dialog->session.game.cyan_bits =
-            static_cast<std::uint32_t>(dialog->session.game.answer_cyan);
-        dialog->session.game.yellow_bits =
-            static_cast<std::uint32_t>(dialog->session.game.answer_yellow);
-        dialog->redraw_now();
-        ASSERT_TRUE(dialog->session.game.solved);
+        kintrel::testing::hint_to_solution(*dialog);
+        ASSERT_TRUE(dialog->session.solved());
+    }
+    void set_masks(std::uint32_t cyan, std::uint32_t yellow) {
+        ASSERT_TRUE(kintrel::testing::press_to_masks(*dialog, cyan, yellow));
+    }
+    void run_clock(int seconds) {
+        clock.advance(1000 * seconds);
+        dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
     }
 
     kintrel::framework::CWinApp app{L"window tests"};
     test_random random;
+    kintrel::testing::manual_clock clock;
+    std::uint64_t paints_at_probe = 0;
     std::unique_ptr<start_failure_dlg> dialog;
 };
 
@@ -104,19 +114,19 @@ TEST_F(WindowGame, StartChecksTheLevelSetsTheDegreeAndDrawsTheFirstPuzzle) {
     for (const row r : {row{0, 8, IDC_EASY}, row{1, 10, IDC_MEDIUM}, row{2, 12, IDC_HARD},
                         row{7, 8, 0}, row{-1, 8, 0}}) {
         open(r.level);
-        EXPECT_EQ(dialog->session.game.degree, r.degree);
+        EXPECT_EQ(dialog->session.degree(), r.degree);
         for (int id : {IDC_EASY, IDC_MEDIUM, IDC_HARD})
             EXPECT_EQ(checked(id), id == r.checked_id) << "level " << r.level;
-        EXPECT_GT(dialog->session.game.answer_cyan, 1);
-        EXPECT_GT(dialog->session.game.answer_yellow, 1);
-        EXPECT_LT(dialog->session.game.answer_cyan, 1 << (r.degree + 1));
-        EXPECT_EQ(dialog->session.game.cyan_bits, 0u);
-        EXPECT_EQ(dialog->session.game.elapsed_seconds, 0);
-        EXPECT_FALSE(dialog->session.game.solved) << "the first paint has run";
-        EXPECT_EQ(dialog->session.origin_x, 50);
-        EXPECT_EQ(dialog->session.origin_y, 30);
-        EXPECT_EQ(dialog->session.game.current_level, r.level)
-            << "start does not correct the level";
+        // A target of the level's degree: its highest power 2 * degree at most, and drawn.
+        const std::vector<std::int32_t> target = dialog->session.target_row();
+        EXPECT_EQ(target.size(), static_cast<std::size_t>(2 * r.degree + 1));
+        EXPECT_NE(target, std::vector<std::int32_t>(target.size(), 0));
+        EXPECT_EQ(dialog->session.cyan_bits(), 0u);
+        EXPECT_EQ(dialog->session.elapsed_seconds(), 0);
+        EXPECT_FALSE(dialog->session.solved()) << "the first paint has run";
+        EXPECT_EQ(dialog->session.geometry().origin_x, 50);
+        EXPECT_EQ(dialog->session.geometry().origin_y, 30);
+        EXPECT_EQ(dialog->session.level(), r.level) << "start does not correct the level";
         dialog->DestroyWindow();
     }
 }
@@ -127,14 +137,17 @@ TEST_F(WindowGame, AFailingRandomSourceAtStartClosesTheWindowAfterTellingThePlay
     EXPECT_EQ(dialog->reports, 1);
     EXPECT_TRUE(dialog->end_requested());
     EXPECT_EQ(dialog->result(), IDABORT);
+    EXPECT_EQ(dialog->level_to_store(), std::nullopt);
 }
 
-TEST_F(WindowGame, TheFullRepaintUpdatesTotalsAndSolvedBeforeItReturns) {
+TEST_F(WindowGame, APressRepaintsWithTotalsAndSolvedUpToDateBeforeItReturns) {
     open(0);
+    set_client_size(800, 900);
     solve();
-    dialog->session.game.toggle_bit(kintrel::model::factor::cyan, 0);
-    dialog->redraw_now();
-    EXPECT_FALSE(dialog->session.game.solved);
+    arm_paint_probe();
+    set_masks(dialog->session.cyan_bits() ^ 1u, dialog->session.yellow_bits());
+    EXPECT_TRUE(painted());
+    EXPECT_FALSE(dialog->session.solved());
 }
 
 TEST_F(WindowGame, CommandsRunTheirOperationAndRepaint) {
@@ -149,54 +162,67 @@ TEST_F(WindowGame, CommandsRunTheirOperationAndRepaint) {
         {IDC_RESET, 0, 8, false}, {IDC_NEW, 0, 8, true},   {IDC_MEDIUM, 1, 10, true},
         {IDC_HARD, 2, 12, true},  {IDC_HARD, 2, 12, true}, {IDC_EASY, 0, 8, true},
     };
+    set_client_size(800, 900);
     for (const row& r : rows) {
-        dialog->session.game.cyan_bits = 5;
-        dialog->session.game.elapsed_seconds = 17;
-        const std::int32_t answer_before = dialog->session.game.answer_cyan;
+        set_masks(5, 0);
+        run_clock(17);
+        ASSERT_EQ(dialog->session.elapsed_seconds(), 17);
+        const std::vector<std::int32_t> target_before = dialog->session.target_row();
         const std::uint32_t seed_before = random.next;
         arm_paint_probe();
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(r.id, BN_CLICKED), 0);
         EXPECT_TRUE(painted()) << "command " << r.id;
-        EXPECT_EQ(dialog->session.game.cyan_bits, 0u);
-        EXPECT_EQ(dialog->session.game.elapsed_seconds, 0);
-        EXPECT_EQ(dialog->session.game.current_level, r.level_after);
-        EXPECT_EQ(dialog->session.game.degree, r.degree_after);
+        EXPECT_EQ(dialog->session.cyan_bits(), 0u);
+        EXPECT_EQ(dialog->session.elapsed_seconds(), 0);
+        EXPECT_EQ(dialog->session.level(), r.level_after);
+        EXPECT_EQ(dialog->session.degree(), r.degree_after);
         EXPECT_EQ(random.next != seed_before, r.new_target) << "command " << r.id;
         if (!r.new_target) {
-            EXPECT_EQ(dialog->session.game.answer_cyan, answer_before);
+            EXPECT_EQ(dialog->session.target_row(), target_before);
         }
+        // The push buttons stay under the board, so the next blobs are where the layout said.
+        set_client_size(800, 900);
     }
 }
 
 TEST_F(WindowGame, ADrawFailureAtNewOrALevelKeepsThePuzzleAndTheLevel) {
     open(1);
-    const auto before = dialog->session.game.target_coeffs;
-    const auto answer = dialog->session.game.answer_cyan;
+    const auto before = dialog->session.target_row();
     random.failing = true;
     for (UINT id : {UINT{IDC_NEW}, UINT{IDC_HARD}}) {
         ::SendMessageW(dialog->GetDlgItem(static_cast<int>(id)), BM_CLICK, 0, 0);
-        EXPECT_EQ(dialog->session.game.target_coeffs, before);
-        EXPECT_EQ(dialog->session.game.answer_cyan, answer);
-        EXPECT_EQ(dialog->session.game.current_level, 1);
-        EXPECT_EQ(dialog->session.game.degree, 10);
+        EXPECT_EQ(dialog->session.target_row(), before);
+        EXPECT_EQ(dialog->session.level(), 1);
+        EXPECT_EQ(dialog->session.degree(), 10);
         EXPECT_TRUE(checked(IDC_MEDIUM));
         EXPECT_FALSE(checked(IDC_HARD));
     }
 }
 
-TEST_F(WindowGame, TheClockCountsTimerOneWhileUnsolvedOnlyAndRepaintsNothing) {
+TEST_F(WindowGame, TheClockCountsOnTimerOneWhileUnsolvedOnlyAndRepaintsNothing) {
     open(0);
     arm_paint_probe();
-    dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
-    dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
-    dialog->SendMessage(WM_TIMER, 2, 0);
-    EXPECT_EQ(dialog->session.game.elapsed_seconds, 2);
+    const auto tick = [&](UINT_PTR id) { dialog->SendMessage(WM_TIMER, id, 0); };
+    clock.advance(1000);
+    tick(kintrel::ui::game_timer_id);
+    clock.advance(1000);
+    tick(2); // another timer's tick reads no clock
+    EXPECT_EQ(dialog->session.elapsed_seconds(), 1);
+    tick(kintrel::ui::game_timer_id);
+    EXPECT_EQ(dialog->session.elapsed_seconds(), 2);
+    tick(kintrel::ui::game_timer_id);
+    EXPECT_EQ(dialog->session.elapsed_seconds(), 2) << "a second tick in the same second";
+    // A tick that comes late catches up every whole second that is due.
+    clock.advance(3500);
+    tick(kintrel::ui::game_timer_id);
+    EXPECT_EQ(dialog->session.elapsed_seconds(), 5);
     EXPECT_FALSE(painted());
     solve();
-    const int at_solve = dialog->session.game.elapsed_seconds;
+    const int at_solve = dialog->session.elapsed_seconds();
     arm_paint_probe();
-    dialog->SendMessage(WM_TIMER, kintrel::ui::game_timer_id, 0);
-    EXPECT_EQ(dialog->session.game.elapsed_seconds, at_solve);
+    clock.advance(2000);
+    tick(kintrel::ui::game_timer_id);
+    EXPECT_EQ(dialog->session.elapsed_seconds(), at_solve);
     EXPECT_FALSE(painted());
 }
 
@@ -207,7 +233,7 @@ TEST_F(WindowGame, ButtonRowSitsUnderTheBoardForAnEightHundredByNineHundredClien
     ::MapDialogRect(hwnd(), &template_button);
     const int w = template_button.right;
     const int h = template_button.bottom;
-    EXPECT_EQ(dialog->session.cell_size, 38);
+    EXPECT_EQ(dialog->session.geometry().cell_size, 38);
     struct row {
         int id;
         int x;
@@ -251,7 +277,8 @@ TEST_F(WindowGame, MinimiseAndRestoreBringTheBoardAndTheButtonRowBack) {
     ::ShowWindow(hwnd(), SW_MINIMIZE);
     pump_messages();
     ASSERT_TRUE(::IsIconic(hwnd()));
-    EXPECT_LE(dialog->session.cell_size, 0) << "a minimised window has no room for a board";
+    EXPECT_LE(dialog->session.geometry().cell_size, 0)
+        << "a minimised window has no room for a board";
     ::ShowWindow(hwnd(), SW_RESTORE);
     pump_messages();
     ASSERT_FALSE(::IsIconic(hwnd()));
@@ -259,7 +286,7 @@ TEST_F(WindowGame, MinimiseAndRestoreBringTheBoardAndTheButtonRowBack) {
     ::GetClientRect(hwnd(), &client);
     EXPECT_EQ(client.right, 800);
     EXPECT_EQ(client.bottom, 900);
-    EXPECT_EQ(dialog->session.cell_size, 38);
+    EXPECT_EQ(dialog->session.geometry().cell_size, 38);
     const RECT reset_after = child_rect(IDC_RESET);
     EXPECT_EQ(reset_after.left, reset_before.left);
     EXPECT_EQ(reset_after.top, reset_before.top);
@@ -268,17 +295,42 @@ TEST_F(WindowGame, MinimiseAndRestoreBringTheBoardAndTheButtonRowBack) {
         << "the board is painted again";
 }
 
-TEST(GameKeyFilter, ComparesTheWholeCharacterCode) {
-    kintrel::app::CkintrelApp app;
+TEST_F(WindowGame, TheKeyFilterComparesTheWholeCharacterCode) {
+    open(0);
     struct row {
         WPARAM character;
-        BOOL consumed;
+        bool consumed;
     };
-    for (const row r : {row{'h', TRUE}, row{'N', TRUE}, row{0x100000068ull, FALSE},
-                        row{0xFFFFFFFF0000006Eull, FALSE}, row{0x10068, FALSE}}) {
-        MSG msg{nullptr, WM_CHAR, r.character, 0, 0, {0, 0}};
-        EXPECT_EQ(app.PreTranslateMessage(&msg), r.consumed) << std::hex << r.character;
+    for (const row r : {row{'h', true}, row{'N', true}, row{0x100000068ull, false},
+                        row{0xFFFFFFFF0000006Eull, false}, row{0x10068, false}, row{8, false}}) {
+        MSG msg{hwnd(), WM_CHAR, r.character, 0, 0, {0, 0}};
+        EXPECT_EQ(dialog->game_key_message(msg), r.consumed) << std::hex << r.character;
     }
+    // Without a game window the application's filter passes every message on.
+    kintrel::app::CkintrelApp idle;
+    MSG letter{nullptr, WM_CHAR, 'h', 0, 0, {0, 0}};
+    EXPECT_EQ(idle.PreTranslateMessage(&letter), FALSE);
+}
+
+TEST_F(WindowGame, TheKeyFilterTakesF1AndLettersButLeavesEnterAndEscapeToTheDialog) {
+    open(0);
+    struct row {
+        UINT message;
+        WPARAM key;
+        bool consumed;
+    };
+    for (const row r : {row{WM_KEYDOWN, VK_F1, true}, row{WM_KEYUP, VK_F1, false},
+                        row{WM_KEYDOWN, VK_RETURN, false}, row{WM_KEYDOWN, VK_ESCAPE, false},
+                        row{WM_CHAR, '\r', false}, row{WM_CHAR, 27, false},
+                        row{WM_SYSCHAR, 'n', false}, row{WM_KEYDOWN, 'N', false}}) {
+        // The picture counts as open already, so F1 is taken but opens no second one.
+        const kintrel::session::help_visit open_picture(dialog->session);
+        MSG msg{dialog->GetDlgItem(IDC_EASY), r.message, r.key, 0, 0, {0, 0}};
+        EXPECT_EQ(dialog->game_key_message(msg), r.consumed)
+            << r.message << " " << std::hex << r.key;
+    }
+    EXPECT_TRUE(::IsWindow(hwnd()));
+    EXPECT_FALSE(dialog->end_requested());
 }
 
 TEST_F(WindowGame, ExitReadsTheLevelBackAndEscapeLeavesIt) {
@@ -293,7 +345,7 @@ TEST_F(WindowGame, ExitReadsTheLevelBackAndEscapeLeavesIt) {
         dialog->SendMessage(WM_COMMAND, r.command, 0);
         EXPECT_TRUE(dialog->end_requested());
         EXPECT_EQ(dialog->result(), static_cast<INT_PTR>(r.command));
-        EXPECT_EQ(dialog->session.game.current_level, r.level_after)
+        EXPECT_EQ(dialog->level_to_store(), r.level_after)
             << "start " << r.level << " cmd " << r.command;
         dialog->DestroyWindow();
     }
@@ -309,40 +361,44 @@ TEST_F(WindowGame, GameKeyMessagesGiveTheirResultsAndRepaints) {
     };
     const row unknown[] = {
         {0, kintrel::input::GAME_KEY_NEW, 0, true}, {2, 4, 0, true}, {2, 0, 0, true}};
+    set_client_size(800, 900);
+    set_masks(1, 0);
     for (const row& r : unknown) {
-        const auto before = dialog->session.game.target_coeffs;
-        dialog->session.game.cyan_bits = 1;
+        const auto before = dialog->session.target_row();
         arm_paint_probe();
         EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, r.wparam, r.lparam), r.result);
         EXPECT_EQ(painted(), r.repaint);
-        EXPECT_EQ(dialog->session.game.target_coeffs, before);
-        EXPECT_EQ(dialog->session.game.cyan_bits, 1u);
+        EXPECT_EQ(dialog->session.target_row(), before);
+        EXPECT_EQ(dialog->session.cyan_bits(), 1u);
     }
 
     // Hints: one bit per message, a repaint only when one changed, and 1 every time.
-    dialog->session.game.cyan_bits = 0;
-    dialog->session.game.yellow_bits = 0;
-    const int wrong_bits = __builtin_popcount(dialog->session.game.answer_cyan) +
-                           __builtin_popcount(dialog->session.game.answer_yellow);
-    for (int i = 0; i < wrong_bits; ++i) {
+    set_masks(0, 0);
+    int hints = 0;
+    while (!dialog->session.solved() && hints < 64) {
         arm_paint_probe();
         EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_HINT), 1);
         EXPECT_TRUE(painted());
+        ++hints;
+        EXPECT_EQ(std::popcount(dialog->session.cyan_bits()) +
+                      std::popcount(dialog->session.yellow_bits()),
+                  hints)
+            << "from empty masks each hint sets one more bit";
     }
-    EXPECT_TRUE(dialog->session.game.solved);
+    EXPECT_TRUE(dialog->session.solved());
     arm_paint_probe();
     EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_HINT), 1);
     EXPECT_FALSE(painted()) << "a hint that changed nothing repaints nothing";
 
-    dialog->session.game.elapsed_seconds = 9;
+    run_clock(9);
     EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_RESET), 1);
-    EXPECT_EQ(dialog->session.game.cyan_bits | dialog->session.game.yellow_bits, 0u);
-    EXPECT_EQ(dialog->session.game.elapsed_seconds, 0);
+    EXPECT_EQ(dialog->session.cyan_bits() | dialog->session.yellow_bits(), 0u);
+    EXPECT_EQ(dialog->session.elapsed_seconds(), 0);
 
     const std::uint32_t seed = random.next;
     EXPECT_EQ(dialog->SendMessage(WM_GAME_KEY, 2, kintrel::input::GAME_KEY_NEW), 1);
     EXPECT_NE(random.next, seed);
-    EXPECT_EQ(dialog->session.game.current_level, 0);
+    EXPECT_EQ(dialog->session.level(), 0);
 }
 
 TEST_F(WindowGame, APressOnABlobFlipsExactlyThatBitAndTheReleaseFreesTheMouse) {
@@ -359,23 +415,23 @@ TEST_F(WindowGame, APressOnABlobFlipsExactlyThatBitAndTheReleaseFreesTheMouse) {
                         row{kintrel::view::blob_row::upper_right_cyan, 8, false},
                         row{kintrel::view::blob_row::lower_left_cyan, 3, false}}) {
         const auto blob = g.blob(r.row, r.t);
-        const std::uint32_t cyan = dialog->session.game.cyan_bits;
-        const std::uint32_t yellow = dialog->session.game.yellow_bits;
+        const std::uint32_t cyan = dialog->session.cyan_bits();
+        const std::uint32_t yellow = dialog->session.yellow_bits();
         dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(blob.x + 4, blob.y + 4));
         EXPECT_EQ(::GetCapture(), hwnd());
         dialog->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(blob.x + 4, blob.y + 4));
         EXPECT_EQ(::GetCapture(), nullptr);
         const std::uint32_t bit = 1u << (8 - r.t);
-        EXPECT_EQ(dialog->session.game.yellow_bits, r.yellow ? yellow ^ bit : yellow);
-        EXPECT_EQ(dialog->session.game.cyan_bits, r.yellow ? cyan : cyan ^ bit);
+        EXPECT_EQ(dialog->session.yellow_bits(), r.yellow ? yellow ^ bit : yellow);
+        EXPECT_EQ(dialog->session.cyan_bits(), r.yellow ? cyan : cyan ^ bit);
     }
     // A press away from every blob changes nothing but still repaints.
-    const std::uint32_t cyan = dialog->session.game.cyan_bits;
+    const std::uint32_t cyan = dialog->session.cyan_bits();
     arm_paint_probe();
     dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(400, 300));
     dialog->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(400, 300));
     EXPECT_TRUE(painted());
-    EXPECT_EQ(dialog->session.game.cyan_bits, cyan);
+    EXPECT_EQ(dialog->session.cyan_bits(), cyan);
 }
 
 TEST_F(WindowGame, HoverDrawsArrowsWhileUnsolvedAndNothingOnceSolved) {
@@ -384,8 +440,7 @@ TEST_F(WindowGame, HoverDrawsArrowsWhileUnsolvedAndNothingOnceSolved) {
     constexpr COLORREF arrow = RGB(128, 255, 128);
     const kintrel::view::board_geometry g = dialog->geometry();
     // Arrows appear under the columns of the other factor's set bits.
-    dialog->session.game.cyan_bits = 1; // bit 0: the arrow column of yellow bit b is power b
-    dialog->redraw_now();
+    set_masks(1, 0); // bit 0: the arrow column of yellow bit b is power b
     const auto blob = g.blob(kintrel::view::blob_row::upper_left_yellow, 5); // bit 3
     const int column_x = g.column_x(2 * 8 - 3);
     const int arrow_y = g.arrow_top() + 15;

@@ -2,6 +2,7 @@
 // fill of the same client area, hover passes and a press up to its painted board.
 // Usage: paint_bench.exe <client-width> <client-height> <frames> [breakdown]
 // Prints one line of figures in milliseconds per event, and the peak working set in KiB.
+#include "board_moves.hpp"
 #include "framework/gdi_tracking.hpp"
 #include "model/levels.hpp"
 #include "ui/kintrel_dlg.hpp"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     constexpr UINT full = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 
     CkintrelDlg dialog;
-    dialog.session.load_level(2);
+    dialog.set_stored_level(2);
     if (!dialog.CreateModeless())
         return 1;
     HWND hwnd = dialog.GetSafeHwnd();
@@ -86,8 +87,11 @@ int main(int argc, char** argv) {
     ShowWindow(hwnd, SW_SHOW);
     pump();
     // A busy board: about half of each factor's lines, and their squares.
-    dialog.session.game.cyan_bits = 0x0B5B;
-    dialog.session.game.yellow_bits = 0x16AD;
+    if (!kintrel::test::press_to_masks(dialog.session, 0x0B5B, 0x16AD, [&](int x, int y) {
+            SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+            SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        }))
+        return 1;
     RedrawWindow(hwnd, nullptr, nullptr, full);
     pump();
 

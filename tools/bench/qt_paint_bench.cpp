@@ -3,6 +3,7 @@
 // degree-12 board as the Win32 bench.
 // Usage: qt_paint_bench <client-width> <client-height> <frames>
 // Prints one line of figures in milliseconds per event, and the peak resident set in KiB.
+#include "board_moves.hpp"
 #include "game_window.hpp"
 
 #include <QApplication>
@@ -82,15 +83,14 @@ int main(int argc, char** argv) {
     const int frames = std::atoi(argv[3]);
 
     kintrel::qt::game_window window;
-    window.session.load_level(2);
-    if (!window.session.start())
+    if (!window.start(2))
         return 1;
     window.resize(width, height);
     window.show();
     wait_exposed(window);
     // A busy board: about half of each factor's lines, and their squares.
-    window.session.game.cyan_bits = 0x0B5B;
-    window.session.game.yellow_bits = 0x16AD;
+    if (!kintrel::test::press_to_masks(window.session, 0x0B5B, 0x16AD))
+        return 1;
     window.repaint();
 
     const double paint = per_event_ms(frames, [&] { window.repaint(); });

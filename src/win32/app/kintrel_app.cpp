@@ -1,7 +1,6 @@
 // Start-up, end, the key filter and the help command of the application object.
 #include "app/kintrel_app.hpp"
 
-#include "input/key_table.hpp"
 #include "res/resource.h"
 #include "ui/kintrel_dlg.hpp"
 
@@ -20,11 +19,11 @@ BOOL CkintrelApp::InitInstance() {
     SetRegistryKey(company_key);
 
     ui::CkintrelDlg dialog(nullptr, source_);
-    dialog.session.load_level(GetProfileInt(settings_section, level_entry, 0));
+    dialog.set_stored_level(GetProfileInt(settings_section, level_entry, 0));
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;
-    level_to_store_ = dialog.session.level_to_store();
+    level_to_store_ = dialog.level_to_store();
     return FALSE;
 }
 
@@ -36,14 +35,10 @@ int CkintrelApp::ExitInstance() {
 }
 
 BOOL CkintrelApp::PreTranslateMessage(MSG* msg) {
-    if (msg->message != WM_CHAR)
-        return CWinApp::PreTranslateMessage(msg);
-    const input::game_key_code code = input::game_key_for_char(msg->wParam);
-    if (code == input::GAME_KEY_NONE)
-        return CWinApp::PreTranslateMessage(msg);
-    if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
-        m_pMainWnd->SendMessage(ui::WM_GAME_KEY, ui::game_key_wparam, code);
-    return TRUE;
+    auto* game = dynamic_cast<ui::CkintrelDlg*>(m_pMainWnd);
+    if (game != nullptr && game->game_key_message(*msg))
+        return TRUE;
+    return CWinApp::PreTranslateMessage(msg);
 }
 
 void CkintrelApp::OnHelp() {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/win_app.hpp"
-#include "model/factor_selection.hpp"
+#include "model/prime_draw.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +22,8 @@ class CkintrelApp : public framework::CWinApp {
     BOOL InitInstance() override;
     // Writes the level, whichever way the window was left, unless the start failed.
     int ExitInstance() override;
-    // The letters H, R and N, in either case, become game commands for the main window.
+    // F1 and typed characters, in any window of the program, go to the main window's keys
+    // when it is the game window.
     BOOL PreTranslateMessage(MSG* msg) override;
     // F1 shows the help picture; there is no help file.
     void OnHelp() override;

@@ -26,6 +26,16 @@ bool is_radio_button(HWND control) {
 
 } // namespace
 
+void DDX_Radio(CDataExchange* exchange, int first_id, const std::function<int()>& load,
+               const std::function<void(int)>& save) {
+    if (exchange->m_pDlgWnd->GetDlgItem(first_id) == nullptr)
+        return;
+    int value = exchange->m_bSaveAndValidate ? -1 : load();
+    DDX_Radio(exchange, first_id, value);
+    if (exchange->m_bSaveAndValidate)
+        save(value);
+}
+
 void DDX_Radio(CDataExchange* exchange, int first_id, int& value) {
     HWND control = exchange->m_pDlgWnd->GetDlgItem(first_id);
     if (control == nullptr)
@@ -142,11 +152,6 @@ void CDialog::run_modal_loop() {
         CWinApp* app = AfxGetApp();
         if (app != nullptr && app->PreTranslateMessage(&msg))
             continue;
-        // F1 is the Help command of the application, whichever window has the focus.
-        if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1 && app != nullptr) {
-            app->OnHelp();
-            continue;
-        }
         if (m_hWnd != nullptr && ::IsDialogMessageW(m_hWnd, &msg))
             continue;
         ::TranslateMessage(&msg);

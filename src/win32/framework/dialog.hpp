@@ -3,6 +3,8 @@
 
 #include "framework/wnd.hpp"
 
+#include <functional>
+
 namespace kintrel::framework {
 
 class CDialog;
@@ -17,6 +19,10 @@ struct CDataExchange {
 // checks the radio button whose index equals value (none for other values); saving gives the
 // index of the checked one, or -1. Controls of the group that are not radio buttons are skipped.
 void DDX_Radio(CDataExchange* exchange, int first_id, int& value);
+// The same exchange bound through calls instead of a field: loading checks the button that
+// load() names; saving hands the checked index, or -1, to save().
+void DDX_Radio(CDataExchange* exchange, int first_id, const std::function<int()>& load,
+               const std::function<void(int)>& save);
 
 class CDialog : public CWnd {
   public:

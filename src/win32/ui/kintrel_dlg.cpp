@@ -2,11 +2,11 @@
 #include "ui/kintrel_dlg.hpp"
 
 #include "framework/dc.hpp"
+#include "input/key_table.hpp"
 #include "res/resource.h"
 #include "ui/help_dialog.hpp"
 
 #include <string>
-#include <string_view>
 
 namespace kintrel::ui {
 
@@ -32,12 +32,27 @@ void move_button(HWND button, int x, int y, const RECT& size) {
         ::MoveWindow(button, x, y, width_of(size), height_of(size), TRUE);
 }
 
+std::wstring wide(const char* utf8) {
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+    if (length <= 1)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), length);
+    text.resize(static_cast<std::size_t>(length - 1));
+    return text;
+}
+
+bool key_down(int virtual_key) {
+    return (::GetKeyState(virtual_key) & 0x8000) != 0;
+}
+
 } // namespace
 
-CkintrelDlg::CkintrelDlg(framework::CWnd* parent, model::random_source source)
+CkintrelDlg::CkintrelDlg(framework::CWnd* parent, model::random_source source,
+                         session::clock_source clock)
     : CDialogEx(IDD_KINTREL_DIALOG, parent),
       app_icon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      session(std::move(source)) {}
+      session(std::move(source), std::move(clock)) {}
 
 const framework::message_map* CkintrelDlg::class_message_map() {
     using framework::on_command;
@@ -67,9 +82,74 @@ const framework::message_map* CkintrelDlg::class_message_map() {
 }
 
 void CkintrelDlg::DoDataExchange(framework::CDataExchange* exchange) {
-    framework::DDX_Radio(exchange, IDC_EASY, session.game.current_level);
+    // Before the start the buttons show the stored level; afterwards the level in force.
+    framework::DDX_Radio(
+        exchange, IDC_EASY,
+        [this] {
+            if (session.started())
+                return session.level_button();
+            return stored_level_ >= 0 && stored_level_ < session::level_count ? stored_level_
+                                                                              : session::no_level;
+        },
+        [this](int checked) { checked_level_ = checked; });
 }
 
+void CkintrelDlg::OnOK() {
+    ending_ = session::ending::confirmed;
+    CDialogEx::OnOK();
+}
+
+void CkintrelDlg::OnCancel() {
+    ending_ = session::ending::dismissed;
+    CDialogEx::OnCancel();
+}
+
+std::optional<std::int32_t> CkintrelDlg::level_to_store() {
+    return session.end_game(ending_, checked_level_);
+}
+
+session::focus_place CkintrelDlg::focus_place_of(HWND target) const {
+    if (target == nullptr || (target != m_hWnd && !::IsChild(m_hWnd, target)))
+        return session::focus_place::help_picture;
+    const int id = ::GetDlgCtrlID(target);
+    if (id == IDC_EASY || id == IDC_MEDIUM || id == IDC_HARD)
+        return session::focus_place::levels;
+    if (id == IDOK || id == IDC_NEW || id == IDC_RESET)
+        return session::focus_place::push_button;
+    if (id == IDC_HELP_BUTTON)
+        return session::focus_place::help_button;
+    return session::focus_place::other;
+}
+
+bool CkintrelDlg::game_key_message(const MSG& msg) {
+    if (m_hWnd == nullptr)
+        return false;
+    session::key_event key;
+    if (msg.message == WM_CHAR) {
+        key.name = session::key_name::character;
+        // The whole code: a value beyond 32 bits is no character of the table.
+        if (msg.wParam > 0xFFFFFFFFu)
+            return false;
+        key.character = static_cast<std::uint32_t>(msg.wParam);
+    } else if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1) {
+        key.name = session::key_name::f1;
+        key.shift = key_down(VK_SHIFT);
+        key.ctrl = key_down(VK_CONTROL);
+        key.alt = key_down(VK_MENU);
+        key.meta = key_down(VK_LWIN) || key_down(VK_RWIN);
+    } else {
+        // Enter and Escape stay with the dialog manager, whose default button and Cancel
+        // command give the same answers as the session's table.
+        return false;
+    }
+    const session::response response = session.key(key, focus_place_of(msg.hwnd));
+    if (!response.handled)
+        return false;
+    apply(response);
+    if (response.open_help)
+        on_help_button();
+    return true;
+}
 BOOL CkintrelDlg::OnInitDialog() {
     CDialogEx::OnInitDialog();
     add_about_item();
@@ -80,8 +160,14 @@ BOOL CkintrelDlg::OnInitDialog() {
     for (std::size_t i = 0; i < level_backgnds.size(); ++i)
         level_backgnds[i].SubclassDlgItem(coloured_controls[i], this);
     UpdateData(FALSE);
+    RECT client{};
+    GetClientRect(&client);
+    // The first size, unless a size message has brought it already.
+    if (session.resized(width_of(client), height_of(client)))
+        if (HWND notice = GetDlgItem(IDC_NOTICE))
+            ::ShowWindow(notice, SW_HIDE);
 
-    if (!session.start()) {
+    if (!session.start(stored_level_)) {
         report_start_failure();
         EndDialog(IDABORT);
         return FALSE;
@@ -110,9 +196,8 @@ BOOL CkintrelDlg::OnInitDialog() {
 }
 
 void CkintrelDlg::report_start_failure() {
-    const std::string_view text = session::start_failure_text;
-    ::MessageBoxW(m_hWnd, std::wstring(text.begin(), text.end()).c_str(), L"kintrel",
-                  MB_OK | MB_ICONERROR);
+    ::MessageBoxW(m_hWnd, wide(session::texts::start_failure).c_str(),
+                  wide(session::texts::title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 void CkintrelDlg::apply(session::response response) {
@@ -171,21 +256,31 @@ LRESULT CkintrelDlg::OnLButtonUp(WPARAM, LPARAM) {
 }
 
 LRESULT CkintrelDlg::OnMouseMove(WPARAM, LPARAM lparam) {
-    if (!session.game.solved) {
-        framework::CClientDC dc(this);
-        if (session.hover(dc, x_of(lparam), y_of(lparam)) == view::hover_result::arrows)
-            ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
-    }
+    framework::CClientDC dc(this);
+    if (session.hover(dc, x_of(lparam), y_of(lparam)) == view::hover_result::arrows)
+        ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
     return Default();
 }
 
 LRESULT CkintrelDlg::on_game_key(WPARAM wparam, LPARAM lparam) {
-    const bool known = wparam == game_key_wparam && lparam >= input::GAME_KEY_HINT &&
-                       lparam <= input::GAME_KEY_NEW;
+    if (wparam == game_key_wparam) {
+        switch (lparam) {
+        case input::GAME_KEY_HINT:
+            apply(session.hint());
+            return 1;
+        case input::GAME_KEY_RESET:
+            apply(session.reset());
+            return 1;
+        case input::GAME_KEY_NEW:
+            apply(session.new_game());
+            return 1;
+        default:
+            break;
+        }
+    }
     // A message that carries no known key still repaints, and answers 0.
-    const auto code = known ? static_cast<input::game_key_code>(lparam) : input::GAME_KEY_NONE;
-    apply(session.game_key(code));
-    return known ? 1 : 0;
+    redraw_now();
+    return 0;
 }
 
 void CkintrelDlg::on_reset() {
@@ -200,10 +295,11 @@ void CkintrelDlg::on_level(int level) {
     apply(session.choose_level(level));
 }
 
-LRESULT CkintrelDlg::OnSize(WPARAM, LPARAM) {
+LRESULT CkintrelDlg::OnSize(WPARAM, LPARAM lparam) {
     const LRESULT result = Default();
-    if (HWND notice = GetDlgItem(IDC_NOTICE))
-        ::ShowWindow(notice, SW_HIDE);
+    if (session.resized(LOWORD(lparam), HIWORD(lparam)))
+        if (HWND notice = GetDlgItem(IDC_NOTICE))
+            ::ShowWindow(notice, SW_HIDE);
     redraw_now();
     layout_board();
     return result;

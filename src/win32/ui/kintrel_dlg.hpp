@@ -7,7 +7,9 @@
 #include "ui/level_select_backgnd.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace kintrel::ui {
 
@@ -20,10 +22,22 @@ class CkintrelDlg : public framework::CDialogEx {
   public:
     // parent null: the owner is the application's main window, or none when it is this one.
     explicit CkintrelDlg(framework::CWnd* parent = nullptr,
-                         model::random_source source = model::system_random);
+                         model::random_source source = model::system_random,
+                         session::clock_source clock = session::steady_milliseconds);
 
+    // The level in force at the start, before the window is made.
+    void set_stored_level(std::int32_t level) { stored_level_ = level; }
     BOOL OnInitDialog() override;
     void DoDataExchange(framework::CDataExchange* exchange) override;
+    // Exit: the level buttons are read back, and the game ends confirmed.
+    void OnOK() override;
+    // Escape, or the window menu's Close: the game ends dismissed.
+    void OnCancel() override;
+    // What to store once the window has gone (none after a failed start).
+    std::optional<std::int32_t> level_to_store();
+    // A key message of any window of the program, before it is dispatched: F1 and typed
+    // characters go through the session's key table. True when the game took the key.
+    bool game_key_message(const MSG& msg);
     // The cell-size rule, then the push buttons on the row under the board.
     void layout_board();
 
@@ -68,9 +82,14 @@ class CkintrelDlg : public framework::CDialogEx {
     LRESULT OnHelpMessage(WPARAM wparam, LPARAM lparam);
 
     void on_level(int level);
+    session::focus_place focus_place_of(HWND target) const;
     // Carries out what the session asked for after a call.
     void apply(session::response response);
     void add_about_item();
+
+    std::int32_t stored_level_ = 0;
+    session::ending ending_ = session::ending::dismissed;
+    std::int32_t checked_level_ = session::no_level;
 };
 
 } // namespace kintrel::ui

@@ -20,8 +20,8 @@ struct prime_pair {
 };
 
 // Seeds a fresh MT19937 from one value of source and draws two pool indices uniformly.
-// Throws std::out_of_range("invalid random_device value") when the source fails.
-prime_pair draw_prime_pair(std::int32_t level, const random_source& source);
+// Nothing when the source failed (or there is none): no pair is made up in its place.
+std::optional<prime_pair> draw_prime_pair(std::int32_t level, const random_source& source);
 
 // Maps generator outputs to an index of 0..largest with equal probability (rejection of the
 // top partial block). next() is called until an output is accepted.

@@ -1,14 +1,13 @@
 // Tests of the prime table and the prime draw: pools, uniform mapping, seeds and the failing
 // source.
-#include "model/factor_selection.hpp"
 #include "model/levels.hpp"
+#include "model/prime_draw.hpp"
 #include "model/prime_table.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -70,7 +69,7 @@ TEST(uniform_index, rejects_exactly_the_top_partial_block) {
 TEST(draw_prime_pair, draws_only_from_the_pool_of_the_level) {
     for (const level_pool& pool : pools) {
         for (std::uint32_t seed = 0; seed < 3000; ++seed) {
-            const prime_pair p = draw_prime_pair(pool.level, fixed_seed(seed));
+            const prime_pair p = draw_prime_pair(pool.level, fixed_seed(seed)).value();
             for (std::uint32_t prime : {p.first, p.second}) {
                 ASSERT_LE(prime, pool.largest_prime) << "level " << pool.level;
                 ASSERT_LT(prime, 1u << (pool.degree + 1)) << "level " << pool.level;
@@ -85,7 +84,7 @@ TEST(draw_prime_pair, both_ends_of_every_pool_can_be_drawn) {
         bool smallest = false;
         bool largest = false;
         for (std::uint32_t seed = 0; seed < 200000 && !(smallest && largest); ++seed) {
-            const prime_pair p = draw_prime_pair(pool.level, fixed_seed(seed));
+            const prime_pair p = draw_prime_pair(pool.level, fixed_seed(seed)).value();
             smallest = smallest || p.first == 2 || p.second == 2;
             largest = largest || p.first == pool.largest_prime || p.second == pool.largest_prime;
         }
@@ -95,14 +94,14 @@ TEST(draw_prime_pair, both_ends_of_every_pool_can_be_drawn) {
 }
 
 TEST(draw_prime_pair, the_same_seed_gives_the_same_pair_and_the_draws_are_independent) {
-    const prime_pair a = draw_prime_pair(2, fixed_seed(12345));
-    const prime_pair b = draw_prime_pair(2, fixed_seed(12345));
+    const prime_pair a = draw_prime_pair(2, fixed_seed(12345)).value();
+    const prime_pair b = draw_prime_pair(2, fixed_seed(12345)).value();
     EXPECT_EQ(a.first, b.first);
     EXPECT_EQ(a.second, b.second);
     // Independent draws: over many seeds the same prime comes twice now and then.
     int doubles = 0;
     for (std::uint32_t seed = 0; seed < 2000; ++seed) {
-        const prime_pair p = draw_prime_pair(0, fixed_seed(seed));
+        const prime_pair p = draw_prime_pair(0, fixed_seed(seed)).value();
         doubles += p.first == p.second;
     }
     EXPECT_GT(doubles, 0);
@@ -125,7 +124,7 @@ TEST_P(draw_from_seed, takes_the_first_two_accepted_outputs_of_one_generator) {
     };
     const std::uint32_t first = prime_table[next_index()];
     const std::uint32_t second = prime_table[next_index()];
-    const prime_pair drawn = draw_prime_pair(level, fixed_seed(seed));
+    const prime_pair drawn = draw_prime_pair(level, fixed_seed(seed)).value();
     EXPECT_EQ(drawn.first, first);
     EXPECT_EQ(drawn.second, second);
 }
@@ -138,15 +137,20 @@ INSTANTIATE_TEST_SUITE_P(seeds_and_levels, draw_from_seed,
                                     std::to_string(std::get<1>(info.param));
                          });
 
-TEST(draw_prime_pair, a_failing_source_raises_the_random_device_error) {
+TEST(draw_prime_pair, a_failing_or_missing_source_draws_no_pair) {
     const random_source failing = []() -> std::optional<std::uint32_t> { return std::nullopt; };
-    try {
-        draw_prime_pair(0, failing);
-        FAIL() << "no error raised";
-    } catch (const std::out_of_range& error) {
-        EXPECT_STREQ(error.what(), "invalid random_device value");
-    }
-    EXPECT_THROW(draw_prime_pair(0, random_source{}), std::out_of_range);
+    EXPECT_EQ(draw_prime_pair(0, failing), std::nullopt);
+    EXPECT_EQ(draw_prime_pair(2, random_source{}), std::nullopt);
+    // A source that works again draws again: the failure is reported, never remembered.
+    bool fail = true;
+    const random_source flaky = [&]() -> std::optional<std::uint32_t> {
+        if (fail)
+            return std::nullopt;
+        return 7u;
+    };
+    EXPECT_FALSE(draw_prime_pair(1, flaky).has_value());
+    fail = false;
+    EXPECT_TRUE(draw_prime_pair(1, flaky).has_value());
 }
 
 TEST(system_random, yields_values) {

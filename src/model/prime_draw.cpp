@@ -2,13 +2,12 @@
 #if defined(_WIN32)
 #define _CRT_RAND_S // must come before the first C run-time header to declare rand_s
 #endif
-#include "model/factor_selection.hpp"
+#include "model/prime_draw.hpp"
 
 #include "model/levels.hpp"
 #include "model/prime_table.hpp"
 
 #include <random>
-#include <stdexcept>
 
 #if defined(_WIN32)
 #include <stdlib.h>
@@ -32,15 +31,15 @@ std::optional<std::uint32_t> system_random() {
 #endif
 }
 
-prime_pair draw_prime_pair(std::int32_t level, const random_source& source) {
+std::optional<prime_pair> draw_prime_pair(std::int32_t level, const random_source& source) {
     const std::optional<std::uint32_t> seed = source ? source() : std::nullopt;
     if (!seed)
-        throw std::out_of_range("invalid random_device value");
+        return std::nullopt;
     std::mt19937 generator(*seed);
     const auto largest = static_cast<std::uint32_t>(largest_prime_index(level));
     const std::uint32_t first = prime_table[uniform_index(generator, largest)];
     const std::uint32_t second = prime_table[uniform_index(generator, largest)];
-    return {first, second};
+    return prime_pair{first, second};
 }
 
 } // namespace kintrel::model
