@@ -262,10 +262,8 @@ void game_window::resizeEvent(QResizeEvent* event) {
 }
 
 QRect game_window::hover_band() const {
-    // The arrows' figures, widened by the pen's round ends.
-    // TODO: take the band from the view once it offers one.
-    const int top = session.geometry().arrow_top();
-    return QRect(0, top - 3, width(), 30 + 7);
+    const view::rect band = view::arrow_band(session.geometry(), width());
+    return QRect(band.x, band.y, band.w, band.h);
 }
 
 void game_window::paintEvent(QPaintEvent* event) {

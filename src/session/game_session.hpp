@@ -54,7 +54,7 @@ struct key_event {
 // Where the keyboard focus is when the key comes.
 enum class focus_place {
     levels,       // a level button
-    push_button,  // New, Reset or Exit: Enter is the button's own activation there
+    push_button,  // a push button under the board: Enter is the button's own press there
     help_button,  // the "?" button, which is no push button for Enter
     board,        // the board itself, where a front end makes it a focus stop
     help_picture, // the help picture's window: its own keys close it

@@ -29,6 +29,11 @@ int arrow_column_x(const board_geometry& g, int t, int j) {
     return g.origin_x + t * g.cell_size + g.half_size() - j * g.cell_size;
 }
 
+rect arrow_band(const board_geometry& g, int client_width) {
+    return {0, g.arrow_top() - arrow_pen_width / 2, client_width,
+            arrow_shaft_length + arrow_pen_width};
+}
+
 hover_result paint_hover(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
                          std::optional<hover_target> target) {
     if (game.solved)
@@ -44,7 +49,7 @@ hover_result paint_hover(gfx::draw_context& dc, const model::puzzle& game, const
 
 void draw_change_arrow(gfx::draw_context& dc, int x, int arrow_top) {
     const int top = arrow_top;
-    const int end = arrow_top + 30;
+    const int end = arrow_top + arrow_shaft_length;
     dc.move_to(x, top);
     dc.line_to(x, end);
     dc.move_to(x, top);

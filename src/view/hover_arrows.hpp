@@ -13,6 +13,8 @@ inline constexpr gfx::color arrow_color = gfx::rgb(128, 255, 128);
 inline constexpr gfx::color erase_color = gfx::rgb(0, 0, 0);
 // At this width the platform draws a dotted pen solid, so an erase figure covers an arrow.
 inline constexpr int arrow_pen_width = 2;
+// From the arrow top to the lower head's point.
+inline constexpr int arrow_shaft_length = 30;
 
 // The blob under the pointer: its factor and its line index t.
 struct hover_target {
@@ -32,6 +34,11 @@ hover_result paint_hover(gfx::draw_context& dc, const model::puzzle& game, const
 // Flipping bit b of one factor changes the Total of power b + j for every set bit j of the other
 // factor; that column stands at X0 + t*c + N - j*c.
 int arrow_column_x(const board_geometry& g, int t, int j);
+
+// The band of client rows that the arrows and their erasure can touch, across the whole width:
+// the shaft's rows widened by the pen's round ends, which reach arrow_pen_width / 2 rows above
+// an end point and the rest of the pen's width, less the point's own row, below it.
+rect arrow_band(const board_geometry& g, int client_width);
 
 // A 30-pixel shaft at x from arrow_top down, with a 5-pixel, 6-pixel-wide head at each end, in
 // the selected pen.

@@ -4,6 +4,7 @@
 #include "game_window.hpp"
 #include "help_dialog.hpp"
 #include "help_face_button.hpp"
+#include "kintrel_app.hpp"
 #include "level_colours.hpp"
 #include "qt_fixtures.hpp"
 #include "view/hover_arrows.hpp"
@@ -12,10 +13,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -406,6 +410,36 @@ TEST(window_not_started, keys_reach_no_game_and_open_no_picture) {
     EXPECT_EQ(window.session.cyan_bits() | window.session.yellow_bits(), 0u);
     EXPECT_EQ(window.session.target_row(), std::vector<std::int32_t>(17, 0));
     EXPECT_EQ(window.level_to_store(), std::nullopt);
+}
+
+TEST(start_failure, the_message_box_has_the_keyboard_to_itself) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings settings(folder.filePath(QStringLiteral("kintrel.conf")), QSettings::IniFormat);
+    game_window window{[] { return std::optional<std::uint32_t>(); }};
+    int opened = 0;
+    QObject::connect(&window, &game_window::help_shown, &window, [&](QDialog* dialog) {
+        ++opened;
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+    });
+    bool told = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        told = box->text() == QString::fromUtf8(kintrel::session::texts::start_failure);
+        QTest::keyClick(box, Qt::Key_F1);
+        QTest::keyClick(box, Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(box, 'n');
+        QTest::keyClick(box, 'h');
+        EXPECT_EQ(opened, 0) << "the help picture opened over the message";
+        box->accept();
+    });
+    EXPECT_EQ(kintrel::qt::run_game(settings, window), 1);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.session.cyan_bits() | window.session.yellow_bits(), 0u);
+    EXPECT_FALSE(settings.contains(QStringLiteral("Configure/Level"))) << "nothing is stored";
 }
 
 TEST_F(window_test, letters_typed_into_the_help_picture_act_on_the_game_behind_it) {

@@ -193,6 +193,53 @@ TEST(FrameworkDataExchange, RadioGroupLoadsAndSavesSkippingOtherControls) {
     dialog.DestroyWindow();
 }
 
+// The same group bound through calls: a load asks once and checks what it names; a save hands
+// over the checked index, or -1, and never asks.
+class bound_dialog : public CDialog {
+  public:
+    using CDialog::CDialog;
+    void DoDataExchange(CDataExchange* exchange) override {
+        DDX_Radio(
+            exchange, first_radio,
+            [this] {
+                ++loads;
+                return shown;
+            },
+            [this](int checked) { saved.push_back(checked); });
+    }
+    int shown = 0;
+    int loads = 0;
+    std::vector<int> saved;
+};
+
+TEST(FrameworkDataExchange, RadioGroupBoundThroughCallsLoadsAndSaves) {
+    const dialog_template layout = make_layout();
+    bound_dialog dialog(layout.get());
+    ASSERT_TRUE(dialog.CreateModeless());
+    const auto checked = [&](int id) {
+        return ::SendMessageW(dialog.GetDlgItem(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    };
+    for (const int shown : {2, -1, 1}) {
+        dialog.shown = shown;
+        const int loads = dialog.loads;
+        dialog.UpdateData(FALSE);
+        EXPECT_EQ(dialog.loads, loads + 1);
+        EXPECT_EQ(checked(second_radio), shown == 1);
+        EXPECT_EQ(checked(third_radio), shown == 2);
+        EXPECT_FALSE(checked(first_radio));
+    }
+    const std::size_t saves_before = dialog.saved.size();
+    const int loads = dialog.loads;
+    dialog.UpdateData(TRUE);
+    ::SendMessageW(dialog.GetDlgItem(second_radio), BM_SETCHECK, BST_UNCHECKED, 0);
+    dialog.UpdateData(TRUE);
+    EXPECT_EQ(dialog.loads, loads) << "a save asks nothing";
+    ASSERT_EQ(dialog.saved.size(), saves_before + 2);
+    EXPECT_EQ(dialog.saved[saves_before], 1);
+    EXPECT_EQ(dialog.saved[saves_before + 1], -1);
+    dialog.DestroyWindow();
+}
+
 TEST(FrameworkDialogEnd, OkSavesTheFieldsAndCancelLeavesThem) {
     struct row {
         UINT command;
