@@ -5,6 +5,7 @@
 #include "kintrel_app.hpp"
 #include "level_settings.hpp"
 #include "scenarios.hpp"
+#include "session/texts.hpp"
 
 #include <QApplication>
 #include <QDialog>
@@ -75,12 +76,14 @@ class player {
         }
         std::size_t next_answer = 0;
         const auto answers = s_.random;
-        game_window window([answers, next_answer]() mutable -> std::optional<std::uint32_t> {
-            const cf::random_answer a = answers[next_answer++ % answers.size()];
-            if (a.fails)
-                return std::nullopt;
-            return a.seed;
-        });
+        game_window window(
+            [answers, next_answer]() mutable -> std::optional<std::uint32_t> {
+                const cf::random_answer a = answers[next_answer++ % answers.size()];
+                if (a.fails)
+                    return std::nullopt;
+                return a.seed;
+            },
+            [this] { return now_ms_; });
         window_ = &window;
         window.resize(s_.width, s_.height);
         QTimer turns;
@@ -122,7 +125,7 @@ class player {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w))
                 if (box->isVisible() &&
-                    box->text() == QString::fromLatin1(kintrel::session::start_failure_text))
+                    box->text() == QString::fromUtf8(kintrel::session::texts::start_failure))
                     return box;
         return nullptr;
     }
@@ -326,6 +329,7 @@ class player {
             QTimer::singleShot(0, window_, &QWidget::close);
             return;
         case cf::step_kind::tick: {
+            now_ms_ += static_cast<std::int64_t>(st.seconds) * 1000;
             // The clock's own timer fires once.
             QTimer& clock = window_->clock();
             EXPECT_TRUE(clock.isActive()) << s_.name << ": the clock's timer is not running";
@@ -368,33 +372,25 @@ class player {
         const auto& session = window_->session;
         switch (st.what) {
         case cf::expectation::lit_yellow:
-            EXPECT_EQ(list(bits_of(session.game.yellow_bits)), list(st.values)) << where;
+            EXPECT_EQ(list(bits_of(session.yellow_bits())), list(st.values)) << where;
             return;
         case cf::expectation::lit_cyan:
-            EXPECT_EQ(list(bits_of(session.game.cyan_bits)), list(st.values)) << where;
+            EXPECT_EQ(list(bits_of(session.cyan_bits())), list(st.values)) << where;
             return;
         case cf::expectation::total:
-            EXPECT_EQ(list(std::vector<std::int32_t>(session.game.total_coeffs.begin(),
-                                                     session.game.total_coeffs.begin() +
-                                                         2 * session.game.degree + 1)),
-                      list(st.values))
-                << where;
+            EXPECT_EQ(list(session.total_row()), list(st.values)) << where;
             return;
         case cf::expectation::target:
-            EXPECT_EQ(list(std::vector<std::int32_t>(session.game.target_coeffs.begin(),
-                                                     session.game.target_coeffs.begin() +
-                                                         2 * session.game.degree + 1)),
-                      list(st.values))
-                << where;
+            EXPECT_EQ(list(session.target_row()), list(st.values)) << where;
             return;
         case cf::expectation::solved:
-            EXPECT_EQ(session.game.solved, st.values[0] == 1) << where;
+            EXPECT_EQ(session.solved(), st.values[0] == 1) << where;
             return;
         case cf::expectation::level:
             EXPECT_EQ(checked_level(), st.values[0]) << where;
             return;
         case cf::expectation::degree:
-            EXPECT_EQ(session.game.degree, st.values[0]) << where;
+            EXPECT_EQ(session.degree(), st.values[0]) << where;
             return;
         case cf::expectation::notice:
             EXPECT_EQ(window_->notice()->isVisible(), st.values[0] == 1) << where;
@@ -403,7 +399,7 @@ class player {
             EXPECT_EQ(static_cast<int>(help_windows().size()), st.values[0]) << where;
             return;
         case cf::expectation::seconds:
-            EXPECT_EQ(session.game.elapsed_seconds, st.values[0]) << where;
+            EXPECT_EQ(session.elapsed_seconds(), st.values[0]) << where;
             return;
         case cf::expectation::ended:
         case cf::expectation::stored:
@@ -416,6 +412,8 @@ class player {
     game_window* window_ = nullptr;
     std::size_t next_ = 0;
     QElapsedTimer clock_;
+    // The game's clock: it moves only when a step says so.
+    std::int64_t now_ms_ = 0;
     bool ended_ = false;
     bool told_ = false;
     bool shown_ = false;
@@ -426,15 +424,8 @@ class conformance : public ::testing::TestWithParam<cf::scenario> {};
 
 // Rows of the table this program does not play yet, each with what stands in the way.
 const std::map<std::string, std::string> not_yet = {
-    {"f1-with-any-modifiers-opens-one-picture", "F1 opens the picture only without modifiers"},
-    {"blob-edges-are-half-open-and-fractions-truncate",
-     "a press at a fractional point is rounded, not truncated"},
     {"a-small-window-leaves-the-same-blob-centres-free",
      "the level buttons are larger than the Win32 ones and cover blob centres"},
-    {"the-clock-catches-up-every-second-due",
-     "the clock counts timer ticks, not the seconds due, and takes no test clock"},
-    {"the-clock-stands-while-solved-and-goes-on-after",
-     "the clock counts timer ticks, not the seconds due, and takes no test clock"},
 };
 
 TEST_P(conformance, plays_as_the_table_says) {

@@ -3,6 +3,7 @@
 #include "app/kintrel_app.hpp"
 #include "res/resource.h"
 #include "scenarios.hpp"
+#include "session/texts.hpp"
 #include "test_framework_support.hpp"
 #include "ui/kintrel_dlg.hpp"
 
@@ -183,7 +184,7 @@ class player {
                 HWND label = ::GetDlgItem(w, 0xFFFF);
                 if (label != nullptr && ::IsWindowVisible(w) &&
                     ::GetWindowTextW(label, text, 512) > 0) {
-                    const std::string_view want = kintrel::session::start_failure_text;
+                    const std::string_view want = kintrel::session::texts::start_failure;
                     if (std::wstring(text) == std::wstring(want.begin(), want.end())) {
                         reinterpret_cast<search*>(p)->found = w;
                         return FALSE;
@@ -342,8 +343,10 @@ class player {
         if (to == nullptr)
             return;
         hold_modifiers(st);
-        // With Alt held the system sends its own kinds of key and character messages.
-        const UINT down = st.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        // With Alt held (and not Ctrl, which makes Alt+Ctrl an AltGr key) the system sends its own
+        // kinds of key and character messages.
+        const bool system = st.alt && !st.ctrl;
+        const UINT down = system ? WM_SYSKEYDOWN : WM_KEYDOWN;
         const LPARAM flags = st.alt ? (1 | (1 << 29)) : 1;
         switch (st.key) {
         case cf::key_name::f1:
@@ -361,7 +364,7 @@ class player {
             const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
             if (st.ctrl && letter)
                 c &= 0x1F;
-            ::PostMessageW(to, st.alt ? WM_SYSCHAR : WM_CHAR, c, flags);
+            ::PostMessageW(to, system ? WM_SYSCHAR : WM_CHAR, c, flags);
             break;
         }
         }
@@ -452,33 +455,25 @@ class player {
         const auto& session = game()->session;
         switch (st.what) {
         case cf::expectation::lit_yellow:
-            EXPECT_EQ(list(bits_of(session.game.yellow_bits)), list(st.values)) << where;
+            EXPECT_EQ(list(bits_of(session.yellow_bits())), list(st.values)) << where;
             return;
         case cf::expectation::lit_cyan:
-            EXPECT_EQ(list(bits_of(session.game.cyan_bits)), list(st.values)) << where;
+            EXPECT_EQ(list(bits_of(session.cyan_bits())), list(st.values)) << where;
             return;
         case cf::expectation::total:
-            EXPECT_EQ(list(std::vector<std::int32_t>(session.game.total_coeffs.begin(),
-                                                     session.game.total_coeffs.begin() +
-                                                         2 * session.game.degree + 1)),
-                      list(st.values))
-                << where;
+            EXPECT_EQ(list(session.total_row()), list(st.values)) << where;
             return;
         case cf::expectation::target:
-            EXPECT_EQ(list(std::vector<std::int32_t>(session.game.target_coeffs.begin(),
-                                                     session.game.target_coeffs.begin() +
-                                                         2 * session.game.degree + 1)),
-                      list(st.values))
-                << where;
+            EXPECT_EQ(list(session.target_row()), list(st.values)) << where;
             return;
         case cf::expectation::solved:
-            EXPECT_EQ(session.game.solved, st.values[0] == 1) << where;
+            EXPECT_EQ(session.solved(), st.values[0] == 1) << where;
             return;
         case cf::expectation::level:
             EXPECT_EQ(checked_level(), st.values[0]) << where;
             return;
         case cf::expectation::degree:
-            EXPECT_EQ(session.game.degree, st.values[0]) << where;
+            EXPECT_EQ(session.degree(), st.values[0]) << where;
             return;
         case cf::expectation::notice:
             EXPECT_EQ(::IsWindowVisible(game()->GetDlgItem(IDC_NOTICE)) != FALSE, st.values[0] == 1)
@@ -488,7 +483,7 @@ class player {
             EXPECT_EQ(static_cast<int>(help_windows().size()), st.values[0]) << where;
             return;
         case cf::expectation::seconds:
-            EXPECT_EQ(session.game.elapsed_seconds, st.values[0]) << where;
+            EXPECT_EQ(session.elapsed_seconds(), st.values[0]) << where;
             return;
         case cf::expectation::ended:
         case cf::expectation::stored:
@@ -511,12 +506,12 @@ class Conformance : public ::testing::TestWithParam<cf::scenario> {};
 
 // Rows of the table this program does not play yet, each with what stands in the way.
 const std::map<std::string, std::string> not_yet = {
-    {"f1-with-any-modifiers-opens-one-picture",
+    {"f1-with-alt-opens-one-picture",
      "Alt+F1 comes as WM_SYSKEYDOWN, which the modal loop does not take for F1"},
     {"the-clock-catches-up-every-second-due",
-     "the clock counts timer messages, not the seconds due, and takes no test clock"},
+     "the application object takes no test clock for its game window"},
     {"the-clock-stands-while-solved-and-goes-on-after",
-     "the clock counts timer messages, not the seconds due, and takes no test clock"},
+     "the application object takes no test clock for its game window"},
 };
 
 TEST_P(Conformance, PlaysAsTheTableSays) {
