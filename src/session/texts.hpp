@@ -1,6 +1,8 @@
 // Every text the game shows, in UTF-8, so that no front end spells one again.
 #pragma once
 
+#include "view/board_painter.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -32,14 +34,12 @@ inline constexpr const char* start_failure =
 inline constexpr const char* ended_level_kept = "Your level is kept for the next game.";
 inline constexpr const char* ended_cannot_start = "Kintrel could not start in this browser.";
 
-// The line under the board's banner: "Solved in 42 seconds".
-inline std::string solved_in(std::int32_t seconds) {
-    return "Solved in " + std::to_string(seconds) + " seconds";
-}
+// The board's own texts (its title, the banner's lines) are the view's, which paints them:
+// view::title_text, view::congratulations_text, view::solved_in_text.
 
 // A status line (the web's live region) for a solved board; empty while unsolved.
 inline std::string solved_status(std::int32_t seconds) {
-    return "Congratulations! " + solved_in(seconds) + ".";
+    return "Congratulations! " + view::solved_in_text(seconds) + ".";
 }
 
 } // namespace kintrel::session::texts
