@@ -155,10 +155,15 @@ response game_session::command_for(std::uint32_t character) {
 response game_session::key(const key_event& k, focus_place focus) {
     if (!started_)
         return {};
+    // Alt without Ctrl makes F1, Enter and Escape system keys, which belong to the window
+    // manager; with Ctrl too (as AltGr is), they are ordinary keys again.
+    const bool system_key = k.alt && !k.ctrl;
     response answer;
     switch (k.name) {
     case key_name::f1:
-        // Whatever modifiers are held: the help command is the key's only meaning here.
+        if (system_key)
+            return {};
+        // Whatever other modifiers are held: the help command is the key's only meaning here.
         answer.open_help = true;
         answer.handled = true;
         return answer;
@@ -171,12 +176,12 @@ response game_session::key(const key_event& k, focus_place focus) {
         answer.handled = true;
         return answer;
     case key_name::enter:
-        // With Alt it is a system key; on a push button it is that button's own activation.
-        if (k.alt || focus == focus_place::push_button || focus == focus_place::help_picture)
+        // On a push button it is that button's own activation.
+        if (system_key || focus == focus_place::push_button || focus == focus_place::help_picture)
             return {};
         return {.end = ending::confirmed, .handled = true};
     case key_name::escape:
-        if (k.alt || focus == focus_place::help_picture)
+        if (system_key || focus == focus_place::help_picture)
             return {};
         return {.end = ending::dismissed, .handled = true};
     case key_name::other:

@@ -122,9 +122,11 @@ class game_session {
     response hint();
     // level is 0, 1 or 2.
     response choose_level(std::int32_t level);
-    // The one key table: F1 with any modifiers opens the help picture; H, R and N typed in
-    // either case run Hint, Reset and New; Enter confirms unless a push button has the focus;
-    // Escape dismisses. Keys in the help picture give only F1 and the letters.
+    // The one key table: F1 opens the help picture with any modifiers but Alt alone; H, R and
+    // N typed in either case, with neither Ctrl, Alt nor the system key, run Hint, Reset and
+    // New; Enter confirms unless a push button has the focus; Escape dismisses. Alt without
+    // Ctrl makes F1, Enter and Escape system keys: no command. Keys in the help picture give
+    // only F1 and the letters.
     response key(const key_event& k, focus_place focus);
     // Counts every whole second that the clock says is due since the start, while unsolved;
     // a late or missed tick is caught up. Nothing is repainted.

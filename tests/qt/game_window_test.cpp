@@ -334,21 +334,25 @@ TEST_F(window_test, the_help_picture_opens_centred_and_never_stacks) {
     EXPECT_EQ(opened, 2);
 }
 
-TEST_F(window_test, f1_opens_the_help_picture_with_any_modifiers) {
+TEST_F(window_test, f1_opens_the_help_picture_with_any_modifiers_but_alt_alone) {
     open();
     int opened = 0;
     QObject::connect(&window, &game_window::help_shown, &window, [&](QDialog* dialog) {
         ++opened;
         QTimer::singleShot(0, dialog, &QDialog::reject);
     });
-    const Qt::KeyboardModifiers held[] = {
-        Qt::NoModifier,      Qt::ShiftModifier,
-        Qt::ControlModifier, Qt::AltModifier,
-        Qt::MetaModifier,    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier};
-    for (const Qt::KeyboardModifiers modifiers : held) {
+    struct row {
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    for (const row r :
+         {row{Qt::NoModifier, true}, row{Qt::ShiftModifier, true}, row{Qt::ControlModifier, true},
+          row{Qt::MetaModifier, true}, row{Qt::ControlModifier | Qt::AltModifier, true},
+          row{Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, true},
+          row{Qt::AltModifier, false}, row{Qt::AltModifier | Qt::ShiftModifier, false}}) {
         const int before = opened;
-        QTest::keyClick(window.level_button(0), Qt::Key_F1, modifiers);
-        EXPECT_EQ(opened, before + 1) << modifiers.toInt();
+        QTest::keyClick(window.level_button(0), Qt::Key_F1, r.modifiers);
+        EXPECT_EQ(opened, before + (r.opens ? 1 : 0)) << r.modifiers.toInt();
         EXPECT_FALSE(window.session.help_open());
     }
 }

@@ -305,13 +305,16 @@ TEST_P(key_table, answers_the_key_for_its_focus) {
 }
 
 const key_case key_cases[] = {
-    // F1 opens the help picture whatever modifiers are held, wherever the focus is.
+    // F1 opens the help picture with any modifiers, wherever the focus is, except as a system
+    // key (Alt without Ctrl).
     {"f1", f1(false, false, false, false), focus_place::levels, opens_help, 0},
     {"shift_f1", f1(true, false, false, false), focus_place::push_button, opens_help, 0},
     {"ctrl_f1", f1(false, true, false, false), focus_place::board, opens_help, 0},
-    {"alt_f1", f1(false, false, true, false), focus_place::other, opens_help, 0},
     {"meta_f1", f1(false, false, false, true), focus_place::help_button, opens_help, 0},
+    {"ctrl_alt_f1", f1(false, true, true, false), focus_place::other, opens_help, 0},
     {"all_f1", f1(true, true, true, true), focus_place::levels, opens_help, 0},
+    {"alt_f1", f1(false, false, true, false), focus_place::other, nothing, 0},
+    {"shift_alt_f1", f1(true, false, true, false), focus_place::levels, nothing, 0},
     {"f1_in_the_help_picture", f1(false, false, false, false), focus_place::help_picture,
      opens_help, 0},
     // The letters, typed in either case, from anywhere, the help picture included.
@@ -343,12 +346,15 @@ const key_case key_cases[] = {
     {"enter_elsewhere", named(key_name::enter), focus_place::other, confirms, 0},
     {"enter_on_push_button", named(key_name::enter), focus_place::push_button, nothing, 0},
     {"alt_enter", named(key_name::enter, false, false, true), focus_place::levels, nothing, 0},
+    {"ctrl_alt_enter", named(key_name::enter, false, true, true), focus_place::levels, confirms, 0},
     {"enter_in_the_help_picture", named(key_name::enter), focus_place::help_picture, nothing, 0},
     // Escape dismisses from anywhere in the game window.
     {"escape_on_levels", named(key_name::escape), focus_place::levels, dismisses, 0},
     {"escape_on_push_button", named(key_name::escape), focus_place::push_button, dismisses, 0},
     {"shift_escape", named(key_name::escape, true), focus_place::board, dismisses, 0},
     {"alt_escape", named(key_name::escape, false, false, true), focus_place::levels, nothing, 0},
+    {"ctrl_alt_escape", named(key_name::escape, false, true, true), focus_place::push_button,
+     dismisses, 0},
     {"escape_in_the_help_picture", named(key_name::escape), focus_place::help_picture, nothing, 0},
     {"other_key", named(key_name::other), focus_place::levels, nothing, 0},
 };

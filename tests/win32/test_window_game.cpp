@@ -319,10 +319,12 @@ TEST_F(WindowGame, TheKeyFilterTakesF1AndLettersButLeavesEnterAndEscapeToTheDial
         WPARAM key;
         bool consumed;
     };
-    for (const row r : {row{WM_KEYDOWN, VK_F1, true}, row{WM_KEYUP, VK_F1, false},
-                        row{WM_KEYDOWN, VK_RETURN, false}, row{WM_KEYDOWN, VK_ESCAPE, false},
-                        row{WM_CHAR, '\r', false}, row{WM_CHAR, 27, false},
-                        row{WM_SYSCHAR, 'n', false}, row{WM_KEYDOWN, 'N', false}}) {
+    // Alt+F1 arrives as a system key: the window manager's, no command.
+    for (const row r :
+         {row{WM_KEYDOWN, VK_F1, true}, row{WM_KEYUP, VK_F1, false},
+          row{WM_SYSKEYDOWN, VK_F1, false}, row{WM_KEYDOWN, VK_RETURN, false},
+          row{WM_KEYDOWN, VK_ESCAPE, false}, row{WM_CHAR, '\r', false}, row{WM_CHAR, 27, false},
+          row{WM_SYSCHAR, 'n', false}, row{WM_KEYDOWN, 'N', false}}) {
         // The picture counts as open already, so F1 is taken but opens no second one.
         const kintrel::session::help_visit open_picture(dialog->session);
         MSG msg{dialog->GetDlgItem(IDC_EASY), r.message, r.key, 0, 0, {0, 0}};
