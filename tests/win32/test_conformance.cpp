@@ -506,8 +506,6 @@ class Conformance : public ::testing::TestWithParam<cf::scenario> {};
 
 // Rows of the table this program does not play yet, each with what stands in the way.
 const std::map<std::string, std::string> not_yet = {
-    {"f1-with-alt-opens-one-picture",
-     "Alt+F1 comes as WM_SYSKEYDOWN, which the modal loop does not take for F1"},
     {"the-clock-catches-up-every-second-due",
      "the application object takes no test clock for its game window"},
     {"the-clock-stands-while-solved-and-goes-on-after",
