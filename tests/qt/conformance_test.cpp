@@ -1,5 +1,6 @@
 // The shared behaviour table played on the Qt program: the whole run on a settings file, with
 // Qt events delivered on the offscreen platform, one step per turn of whichever event loop runs.
+#include "game_outcomes.hpp"
 #include "game_window.hpp"
 #include "help_face_button.hpp"
 #include "kintrel_app.hpp"
@@ -25,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -36,21 +36,6 @@ namespace {
 
 namespace cf = kintrel::conformance;
 using kintrel::qt::game_window;
-
-std::string list(const std::vector<std::int32_t>& values) {
-    std::ostringstream out;
-    for (std::int32_t v : values)
-        out << ' ' << v;
-    return values.empty() ? " none" : out.str();
-}
-
-std::vector<std::int32_t> bits_of(std::uint32_t mask) {
-    std::vector<std::int32_t> bits;
-    for (std::int32_t b = 0; b < 32; ++b)
-        if ((mask >> b) & 1u)
-            bits.push_back(b);
-    return bits;
-}
 
 QString settings_key() {
     return QStringLiteral("%1/%2").arg(QLatin1String(kintrel::qt::settings_section),
@@ -369,42 +354,10 @@ class player {
             ADD_FAILURE() << where << ": the game has ended";
             return;
         }
-        const auto& session = window_->session;
-        switch (st.what) {
-        case cf::expectation::lit_yellow:
-            EXPECT_EQ(list(bits_of(session.yellow_bits())), list(st.values)) << where;
-            return;
-        case cf::expectation::lit_cyan:
-            EXPECT_EQ(list(bits_of(session.cyan_bits())), list(st.values)) << where;
-            return;
-        case cf::expectation::total:
-            EXPECT_EQ(list(session.total_row()), list(st.values)) << where;
-            return;
-        case cf::expectation::target:
-            EXPECT_EQ(list(session.target_row()), list(st.values)) << where;
-            return;
-        case cf::expectation::solved:
-            EXPECT_EQ(session.solved(), st.values[0] == 1) << where;
-            return;
-        case cf::expectation::level:
-            EXPECT_EQ(checked_level(), st.values[0]) << where;
-            return;
-        case cf::expectation::degree:
-            EXPECT_EQ(session.degree(), st.values[0]) << where;
-            return;
-        case cf::expectation::notice:
-            EXPECT_EQ(window_->notice()->isVisible(), st.values[0] == 1) << where;
-            return;
-        case cf::expectation::help_open:
-            EXPECT_EQ(static_cast<int>(help_windows().size()), st.values[0]) << where;
-            return;
-        case cf::expectation::seconds:
-            EXPECT_EQ(session.elapsed_seconds(), st.values[0]) << where;
-            return;
-        case cf::expectation::ended:
-        case cf::expectation::stored:
-            return;
-        }
+        cf::check_game_outcome(window_->session,
+                               {checked_level(), window_->notice()->isVisible(),
+                                static_cast<int>(help_windows().size())},
+                               st, where);
     }
 
     const cf::scenario& s_;
@@ -423,15 +376,7 @@ class player {
 class conformance : public ::testing::TestWithParam<cf::scenario> {};
 
 // Rows of the table this program does not play yet, each with what stands in the way.
-const std::map<std::string, std::string> not_yet = {
-    {"a-small-window-leaves-the-same-blob-centres-free",
-     "the level buttons are larger than the Win32 ones and cover blob centres"},
-};
-
 TEST_P(conformance, plays_as_the_table_says) {
-    const auto skip = not_yet.find(GetParam().name);
-    if (skip != not_yet.end())
-        GTEST_SKIP() << "not yet on Qt: " << skip->second;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     player(GetParam(), dir.filePath(QStringLiteral("kintrel.conf"))).run();

@@ -115,16 +115,8 @@ function expected(step) {
 }
 
 // Rows of the table the page does not play as written, each with what stands in the way.
-const not_yet = {
-  'a-small-window-leaves-the-same-blob-centres-free':
-      'the row presses (48, 106), inside the Hard button as the table of controls places it ' +
-      'with base units of 6 x 13 (x 11 to 57, y 91 to 106), which the page follows; the ' +
-      'Win32 font\'s measured 6 x 12 leave it free',
-};
-
 for (const scenario of scenarios)
   test(`${scenario.name} (scenarios.txt line ${scenario.line})`, async ({ page }) => {
-    test.skip(scenario.name in not_yet, not_yet[scenario.name]);
     const errors = collect_errors(page);
     await page.clock.install({ time: clock_start });
     await page.clock.pauseAt(new Date(clock_start.getTime() + 1000));

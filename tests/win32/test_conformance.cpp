@@ -1,6 +1,7 @@
 // The shared behaviour table played on the real Win32 program: the whole application run, its
 // registry, and window messages posted into its own modal loops, one step per loop turn.
 #include "app/kintrel_app.hpp"
+#include "game_outcomes.hpp"
 #include "res/resource.h"
 #include "scenarios.hpp"
 #include "session/texts.hpp"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -68,21 +68,6 @@ std::vector<cf::scenario> win32_rows() {
     return rows;
 }
 
-std::string list(const std::vector<std::int32_t>& values) {
-    std::ostringstream out;
-    for (std::int32_t v : values)
-        out << ' ' << v;
-    return values.empty() ? " none" : out.str();
-}
-
-std::vector<std::int32_t> bits_of(std::uint32_t mask) {
-    std::vector<std::int32_t> bits;
-    for (std::int32_t b = 0; b < 32; ++b)
-        if ((mask >> b) & 1u)
-            bits.push_back(b);
-    return bits;
-}
-
 // The start size: the game window takes this client size while it is being made, before its
 // controls exist and before its first size report, so that the size it starts with is no change.
 struct start_size {
@@ -132,7 +117,8 @@ class player {
                     if (a.fails)
                         return std::nullopt;
                     return a.seed;
-                });
+                },
+                [this] { return now_ms_; });
             const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, turn);
             app.run();
             ::KillTimer(nullptr, timer);
@@ -157,6 +143,7 @@ class player {
 
   private:
     // The test's clock: it moves only when a step says so.
+    std::int64_t now_ms_ = 0;
 
     static void CALLBACK turn(HWND, UINT, UINT_PTR, DWORD) {
         if (current_ != nullptr)
@@ -429,6 +416,8 @@ class player {
             ::PostMessageW(hwnd, WM_CLOSE, 0, 0);
             return;
         case cf::step_kind::tick:
+            now_ms_ += static_cast<std::int64_t>(st.seconds) * 1000;
+            // The clock's own timer fires once.
             ::PostMessageW(hwnd, WM_TIMER, kintrel::ui::game_timer_id, 0);
             return;
         case cf::step_kind::expect:
@@ -452,43 +441,11 @@ class player {
             ADD_FAILURE() << where << ": the game has ended";
             return;
         }
-        const auto& session = game()->session;
-        switch (st.what) {
-        case cf::expectation::lit_yellow:
-            EXPECT_EQ(list(bits_of(session.yellow_bits())), list(st.values)) << where;
-            return;
-        case cf::expectation::lit_cyan:
-            EXPECT_EQ(list(bits_of(session.cyan_bits())), list(st.values)) << where;
-            return;
-        case cf::expectation::total:
-            EXPECT_EQ(list(session.total_row()), list(st.values)) << where;
-            return;
-        case cf::expectation::target:
-            EXPECT_EQ(list(session.target_row()), list(st.values)) << where;
-            return;
-        case cf::expectation::solved:
-            EXPECT_EQ(session.solved(), st.values[0] == 1) << where;
-            return;
-        case cf::expectation::level:
-            EXPECT_EQ(checked_level(), st.values[0]) << where;
-            return;
-        case cf::expectation::degree:
-            EXPECT_EQ(session.degree(), st.values[0]) << where;
-            return;
-        case cf::expectation::notice:
-            EXPECT_EQ(::IsWindowVisible(game()->GetDlgItem(IDC_NOTICE)) != FALSE, st.values[0] == 1)
-                << where;
-            return;
-        case cf::expectation::help_open:
-            EXPECT_EQ(static_cast<int>(help_windows().size()), st.values[0]) << where;
-            return;
-        case cf::expectation::seconds:
-            EXPECT_EQ(session.elapsed_seconds(), st.values[0]) << where;
-            return;
-        case cf::expectation::ended:
-        case cf::expectation::stored:
-            return;
-        }
+        cf::check_game_outcome(game()->session,
+                               {checked_level(),
+                                ::IsWindowVisible(game()->GetDlgItem(IDC_NOTICE)) != FALSE,
+                                static_cast<int>(help_windows().size())},
+                               st, where);
     }
 
     static inline player* current_ = nullptr;
@@ -505,17 +462,7 @@ class player {
 class Conformance : public ::testing::TestWithParam<cf::scenario> {};
 
 // Rows of the table this program does not play yet, each with what stands in the way.
-const std::map<std::string, std::string> not_yet = {
-    {"the-clock-catches-up-every-second-due",
-     "the application object takes no test clock for its game window"},
-    {"the-clock-stands-while-solved-and-goes-on-after",
-     "the application object takes no test clock for its game window"},
-};
-
 TEST_P(Conformance, PlaysAsTheTableSays) {
-    const auto skip = not_yet.find(GetParam().name);
-    if (skip != not_yet.end())
-        GTEST_SKIP() << "not yet on Win32: " << skip->second;
     player(GetParam()).run();
 }
 

@@ -8,7 +8,8 @@
 
 namespace kintrel::app {
 
-CkintrelApp::CkintrelApp(model::random_source source) : source_(std::move(source)) {
+CkintrelApp::CkintrelApp(model::random_source source, session::clock_source clock)
+    : source_(std::move(source)), clock_(std::move(clock)) {
     m_dwRestartManagerSupportFlags = framework::AFX_RESTART_MANAGER_SUPPORT_RESTART;
 }
 
@@ -18,7 +19,7 @@ BOOL CkintrelApp::InitInstance() {
     CWinApp::InitInstance();
     SetRegistryKey(company_key);
 
-    ui::CkintrelDlg dialog(nullptr, source_);
+    ui::CkintrelDlg dialog(nullptr, source_, clock_);
     dialog.set_stored_level(GetProfileInt(settings_section, level_entry, 0));
     m_pMainWnd = &dialog;
     dialog.DoModal();

@@ -3,6 +3,7 @@
 
 #include "framework/win_app.hpp"
 #include "model/prime_draw.hpp"
+#include "session/game_session.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -15,8 +16,10 @@ inline constexpr wchar_t level_entry[] = L"Level";
 
 class CkintrelApp : public framework::CWinApp {
   public:
-    // The source of each new puzzle's seed; tests give one that fails.
-    explicit CkintrelApp(model::random_source source = model::system_random);
+    // The source of each new puzzle's seed (tests give one that fails) and the game clock's
+    // milliseconds (tests give one they move by hand).
+    explicit CkintrelApp(model::random_source source = model::system_random,
+                         session::clock_source clock = session::steady_milliseconds);
 
     // Reads the level, runs the game window modally; FALSE: no message loop follows.
     BOOL InitInstance() override;
@@ -30,6 +33,7 @@ class CkintrelApp : public framework::CWinApp {
 
   private:
     model::random_source source_;
+    session::clock_source clock_;
     // What the game window's session asked to store when it closed.
     std::optional<std::int32_t> level_to_store_;
 };
