@@ -1,54 +1,19 @@
-// The keys and the help picture: H, R and N in either case and never with a modifier, also
-// behind the help picture; the picture by "?" and by F1 with any modifier, never stacking; Enter
-// as the Win32 window takes it; the tab order.
+// The page's own side of the keys and the help picture: Meta letters, the browser's F1 kept
+// away, the picture's faces and loading, the clock behind it, the tab order.
 import { test, expect } from '@playwright/test';
-import { board_digest, collect_errors, open, ready, stored } from './kintrel.mjs';
+import { board_digest, collect_errors, open } from './kintrel.mjs';
 
-// N draws a new target; two draws can give the same primes, so allow a few.
-async function until_changed(page, key, from) {
-  for (let i = 0; i < 4; ++i) {
-    await page.keyboard.press(key);
-    if ((await board_digest(page)) !== from)
-      return true;
-  }
-  return false;
-}
-
-test('H, R and N in either case; never with Ctrl, Alt or Meta', async ({ page }) => {
+test('a letter with Meta is no command', async ({ page }) => {
   const errors = collect_errors(page);
   await open(page, undefined);
   const fresh = await board_digest(page);
-  for (const [hint, reset] of [['h', 'Shift+R'], ['Shift+H', 'r']]) {
-    await page.keyboard.press(hint);
-    expect(await board_digest(page), hint).not.toBe(fresh);
-    await page.keyboard.press(reset);
-    expect(await board_digest(page), reset).toBe(fresh);
-  }
-  for (const key of ['Control+h', 'Alt+h', 'Meta+h', 'Control+n', 'Alt+Shift+N', 'x'])
+  for (const key of ['Meta+h', 'Meta+Shift+H', 'Meta+n'])
     await page.keyboard.press(key);
   expect(await board_digest(page)).toBe(fresh);
-  await ready(page);
-  expect(await until_changed(page, 'n', fresh)).toBe(true);
-  const second = await board_digest(page);
-  expect(await until_changed(page, 'Shift+N', second)).toBe(true);
   expect(errors).toEqual([]);
 });
 
-test('the letter keys work whichever control has the focus', async ({ page }) => {
-  await open(page, undefined);
-  const fresh = await board_digest(page);
-  for (const target of ['#exit', '#levels input[value="1"]', '#help-button']) {
-    await page.focus(target);
-    await page.keyboard.press('h');
-    expect(await board_digest(page), target).not.toBe(fresh);
-    await page.keyboard.press('r');
-    expect(await board_digest(page), target).toBe(fresh);
-  }
-  // Neither the focused button nor the level changed.
-  await expect(page.locator('#levels input[value="0"]')).toBeChecked();
-});
-
-test('"?" opens the help picture; F1 and "?" never stack it; the keys reach the game behind',
+test('"?" opens the help picture; F1 while it is open opens no page of the browser',
      async ({ page, context }) => {
   const errors = collect_errors(page);
   await open(page, undefined);
@@ -59,19 +24,11 @@ test('"?" opens the help picture; F1 and "?" never stack it; the keys reach the 
     await img.decode();
     return [img.naturalWidth, img.naturalHeight];
   })).toEqual([530, 520]);
-  // F1 while it is open: still one picture, no error, and not the browser's help page.
+  // F1 while it is open: no error, and not the browser's help page.
   await page.keyboard.press('F1');
   await page.keyboard.press('F1');
-  expect(await page.locator('dialog[open]').count()).toBe(1);
-  expect(context.pages().length).toBe(1);
-  // N behind the picture draws a new puzzle in the game.
-  const before = await board_digest(page);
-  expect(await until_changed(page, 'n', before)).toBe(true);
   await expect(help).toBeVisible();
-  // Escape closes the picture, and only the picture.
-  await page.keyboard.press('Escape');
-  await expect(help).toBeHidden();
-  await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
+  expect(context.pages().length).toBe(1);
   expect(errors).toEqual([]);
 });
 
@@ -162,36 +119,4 @@ test('the help picture is there before the first "?": nothing waits for it', asy
     [img.complete, img.naturalWidth, img.naturalHeight])).toEqual([true, 530, 520]);
   await page.keyboard.press('F1');
   await expect(page.locator('#help')).toBeVisible();
-});
-
-test('F1 opens the help picture with any modifier', async ({ page }) => {
-  await open(page, undefined);
-  for (const combo of ['Shift+F1', 'Control+F1', 'Alt+F1', 'Control+Shift+F1']) {
-    await page.keyboard.press(combo);
-    await expect(page.locator('#help'), combo).toBeVisible();
-    await page.keyboard.press('Escape');
-    await expect(page.locator('#help'), combo).toBeHidden();
-  }
-  await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
-});
-
-test('Enter in the level group presses Exit: the checked level is read back and stored',
-     async ({ page }) => {
-  await open(page, '7');
-  await page.click('#medium');
-  await page.focus('#levels input[value="1"]');
-  await page.keyboard.press('Enter');
-  await expect(page.locator('body')).toHaveAttribute('data-state', 'ended');
-  expect(await stored(page)).toBe('1');
-});
-
-test('Enter on a focused push button presses that button, not Exit', async ({ page }) => {
-  await open(page, undefined);
-  const fresh = await board_digest(page);
-  await page.keyboard.press('h');
-  expect(await board_digest(page)).not.toBe(fresh);
-  await page.focus('#reset');
-  await page.keyboard.press('Enter');
-  expect(await board_digest(page)).toBe(fresh);
-  await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
 });

@@ -1,5 +1,5 @@
-// The level buttons and the settings store: what is stored at Escape, Exit and leaving the
-// page, hostile stored values, and a store that is disabled or full.
+// The level buttons and the settings store: the arrow keys in the level group, a newline in the
+// stored text, Play again, and a store that is disabled or full.
 import { test, expect } from '@playwright/test';
 import {
   LEVEL_KEY, blob_centre, checked_level, collect_errors, colour, degree_shown, geometry, open,
@@ -16,41 +16,16 @@ async function exit(page) {
   await expect(page.locator('body')).toHaveAttribute('data-state', 'ended');
 }
 
-// stored value: the button checked, the degree played, and what Escape and Exit store.
-const hostile = [
-  [undefined, 0, 8, '0', '0'],
-  ['0', 0, 8, '0', '0'],
-  ['1', 1, 10, '1', '1'],
-  ['2', 2, 12, '2', '2'],
-  ['7', -1, 8, '7', '-1'],
-  ['-1', -1, 8, '-1', '-1'],
-  ['-2147483648', -1, 8, '-2147483648', '-1'],
-  ['2147483647', -1, 8, '2147483647', '-1'],
-  ['2147483648', 0, 8, '0', '0'],
-  ['abc', 0, 8, '0', '0'],
-  ['', 0, 8, '0', '0'],
-  ['1.5', 0, 8, '0', '0'],
-  [' 2', 2, 12, '2', '2'],
-  ['+2', 2, 12, '2', '2'],
-  ['1\n', 1, 10, '1', '1'],
-  ['2abc', 0, 8, '0', '0'],
-  ['0x2', 0, 8, '0', '0'],
-  ['1e0', 0, 8, '0', '0'],
-];
-
-test.describe('stored values', () => {
-  for (const [value, button, degree, after_escape, after_exit] of hostile)
-    test(`stored ${JSON.stringify(value)}: button ${button}, degree ${degree}, ` +
-         `Escape stores ${after_escape}, Exit stores ${after_exit}`, async ({ page }) => {
-      await open(page, value);
-      expect(await checked_level(page)).toBe(button);
-      expect(await degree_shown(page)).toBe(degree);
-      await escape(page);
-      expect(await stored(page)).toBe(after_escape);
-      await open(page, value);
-      await exit(page);
-      expect(await stored(page)).toBe(after_exit);
-    });
+// A newline in the stored text is blank space around the number, which the table of shared
+// cases cannot write.
+test('stored "1\\n": Medium, and Escape and Exit store 1', async ({ page }) => {
+  for (const leave of [escape, exit]) {
+    await open(page, '1\n');
+    expect(await checked_level(page)).toBe(1);
+    expect(await degree_shown(page)).toBe(10);
+    await leave(page);
+    expect(await stored(page)).toBe('1');
+  }
 });
 
 test('a level button plays its level at once; clicking it again draws anew', async ({ page }) => {
@@ -82,17 +57,6 @@ test('a level button plays its level at once; clicking it again draws anew', asy
   expect(await stored(page)).toBe('0');
 });
 
-test('Escape keeps the level in force; Exit reads the checked button back', async ({ page }) => {
-  await open(page, undefined);
-  await page.click('#hard');
-  await escape(page);
-  expect(await stored(page)).toBe('2');
-  await open(page, '7');
-  await page.click('#medium');
-  await exit(page);
-  expect(await stored(page)).toBe('1');
-});
-
 test('the ended state offers Play again, which starts at the stored level', async ({ page }) => {
   const errors = collect_errors(page);
   await open(page, undefined);
@@ -111,18 +75,6 @@ test('the ended state offers Play again, which starts at the stored level', asyn
   await expect(page.locator('#levels input[value="1"]')).toBeFocused();
   await expect(page.locator('#notice')).toBeVisible();
   expect(errors).toEqual([]);
-});
-
-test('leaving the page stores the level as Escape does', async ({ page }) => {
-  await open(page, '7');
-  await page.goto('about:blank');
-  await page.goto(url() + 'no-such-page');
-  expect(await stored(page)).toBe('7');
-  await open(page, undefined);
-  await page.click('#hard');
-  await page.goto('about:blank');
-  await page.goto(url() + 'no-such-page');
-  expect(await stored(page)).toBe('2');
 });
 
 test.describe('a store that cannot be used', () => {
