@@ -15,61 +15,27 @@ CDC::~CDC() {
 }
 
 void CDC::restore_selections() {
-    if (own_pen_ != nullptr)
-        ::SelectObject(m_hDC, own_pen_);
-    if (own_font_ != nullptr)
-        ::SelectObject(m_hDC, own_font_);
-    own_pen_ = nullptr;
-    own_font_ = nullptr;
-    pens_.clear();
-    fonts_.clear();
-}
-
-void CDC::select_pen(HPEN pen) {
-    HGDIOBJ previous = ::SelectObject(m_hDC, pen);
-    if (own_pen_ == nullptr)
-        own_pen_ = previous;
-}
-
-void CDC::select_font(HFONT font) {
-    HGDIOBJ previous = ::SelectObject(m_hDC, font);
-    if (own_font_ == nullptr)
-        own_font_ = previous;
+    pens_.restore(m_hDC);
+    fonts_.restore(m_hDC);
 }
 
 HPEN CDC::pen_for(const gfx::pen& p) {
-    for (const kept_pen& k : pens_)
-        if (k.key == p)
-            return k.pen;
+    if (HGDIOBJ kept = pens_.find(p))
+        return static_cast<HPEN>(kept);
     CPen pen;
     // GDI draws a dotted pen wider than one pixel solid by itself.
     if (!pen.CreatePen(p.style == gfx::pen_style::dot ? PS_DOT : PS_SOLID, p.width, p.colour))
         return nullptr;
-    if (pens_.size() >= most_kept) {
-        if (own_pen_ != nullptr)
-            ::SelectObject(m_hDC, own_pen_);
-        own_pen_ = nullptr;
-        pens_.clear();
-    }
-    pens_.push_back({p, std::move(pen)});
-    return pens_.back().pen;
+    return static_cast<HPEN>(pens_.keep(m_hDC, p, std::move(pen)));
 }
 
 HFONT CDC::font_for(int tenths) {
-    for (const kept_font& k : fonts_)
-        if (k.tenths == tenths)
-            return k.font;
+    if (HGDIOBJ kept = fonts_.find(tenths))
+        return static_cast<HFONT>(kept);
     CFont font;
     if (!font.CreatePointFont(tenths))
         return nullptr;
-    if (fonts_.size() >= most_kept) {
-        if (own_font_ != nullptr)
-            ::SelectObject(m_hDC, own_font_);
-        own_font_ = nullptr;
-        fonts_.clear();
-    }
-    fonts_.push_back({tenths, std::move(font)});
-    return fonts_.back().font;
+    return static_cast<HFONT>(fonts_.keep(m_hDC, tenths, std::move(font)));
 }
 
 void CDC::fill_rect(const gfx::rect& r, gfx::color fill) {
@@ -94,7 +60,7 @@ void CDC::polyline(std::span<const gfx::point> points, const gfx::pen& p) {
     HPEN pen = pen_for(p);
     if (pen == nullptr)
         return;
-    select_pen(pen);
+    pens_.select(m_hDC, pen);
     // The gaps of a dotted one-pixel pen are drawn in the background colour (opaque mode).
     if (p.style == gfx::pen_style::dot && p.width <= 1) {
         ::SetBkMode(m_hDC, OPAQUE);
@@ -110,9 +76,9 @@ void CDC::text(gfx::point at, std::string_view text, int point_tenths, gfx::colo
     // Size 0, or a font that cannot be made: the DC's own font, the stock system font.
     HFONT font = point_tenths > 0 ? font_for(point_tenths) : nullptr;
     if (font != nullptr)
-        select_font(font);
-    else if (own_font_ != nullptr)
-        ::SelectObject(m_hDC, own_font_);
+        fonts_.select(m_hDC, font);
+    else if (fonts_.original != nullptr)
+        ::SelectObject(m_hDC, fonts_.original);
     ::SetTextColor(m_hDC, ink);
     ::SetBkColor(m_hDC, cell);
     const auto length =

@@ -43,30 +43,51 @@ class CDC : public gfx::draw_context {
     HDC m_hDC = nullptr;
 
   private:
-    struct kept_pen {
-        gfx::pen key;
-        CPen pen;
+    // The GDI objects of one kind (pens or fonts) made for this DC, by the key they were made
+    // for, and what the DC held before the first of them was selected.
+    template <typename Key, typename Object> struct kept_objects {
+        struct kept {
+            Key key;
+            Object object;
+        };
+        std::vector<kept> made;
+        HGDIOBJ original = nullptr;
+
+        HGDIOBJ find(const Key& key) const {
+            for (const kept& k : made)
+                if (k.key == key)
+                    return k.object;
+            return nullptr;
+        }
+        HGDIOBJ keep(HDC dc, const Key& key, Object object) {
+            // More than a paint and a hover pass ask for: a caller that keeps asking for new
+            // ones starts the set afresh.
+            if (made.size() >= 16)
+                restore(dc);
+            made.push_back({key, std::move(object)});
+            return made.back().object;
+        }
+        void select(HDC dc, HGDIOBJ object) {
+            HGDIOBJ previous = ::SelectObject(dc, object);
+            if (original == nullptr)
+                original = previous;
+        }
+        // Selects the DC's own object back; the kept ones can then be deleted.
+        void restore(HDC dc) {
+            if (original != nullptr)
+                ::SelectObject(dc, original);
+            original = nullptr;
+            made.clear();
+        }
     };
-    struct kept_font {
-        int tenths;
-        CFont font;
-    };
-    // More than a paint and a hover pass ask for: a caller that keeps asking for new ones
-    // starts the set afresh.
-    static constexpr std::size_t most_kept = 16;
 
     // The kept pen for p, made now if need be; null when it cannot be made.
     HPEN pen_for(const gfx::pen& p);
     // The kept font of that size; null when it cannot be made.
     HFONT font_for(int tenths);
-    void select_pen(HPEN pen);
-    void select_font(HFONT font);
 
-    std::vector<kept_pen> pens_;
-    std::vector<kept_font> fonts_;
-    // What the DC held before the first selection of ours; null while we selected nothing.
-    HGDIOBJ own_pen_ = nullptr;
-    HGDIOBJ own_font_ = nullptr;
+    kept_objects<gfx::pen, CPen> pens_;
+    kept_objects<int, CFont> fonts_;
 };
 
 // BeginPaint/EndPaint around one WM_PAINT.
