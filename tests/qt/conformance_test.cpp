@@ -1,6 +1,6 @@
 // The shared behaviour table played on the Qt program: the whole run on a settings file, with
 // Qt events delivered on the offscreen platform, one step per turn of whichever event loop runs.
-#include "game_outcomes.hpp"
+#include "driver_support.hpp"
 #include "game_window.hpp"
 #include "help_face_button.hpp"
 #include "kintrel_app.hpp"
@@ -59,16 +59,7 @@ class player {
             settings.sync();
             ASSERT_EQ(settings.status(), QSettings::NoError);
         }
-        std::size_t next_answer = 0;
-        const auto answers = s_.random;
-        game_window window(
-            [answers, next_answer]() mutable -> std::optional<std::uint32_t> {
-                const cf::random_answer a = answers[next_answer++ % answers.size()];
-                if (a.fails)
-                    return std::nullopt;
-                return a.seed;
-            },
-            [this] { return now_ms_; });
+        game_window window(cf::random_source_of(s_), [this] { return now_ms_; });
         window_ = &window;
         window.resize(s_.width, s_.height);
         QTimer turns;
@@ -82,17 +73,8 @@ class player {
         turns.stop();
         window_ = nullptr;
         ended_ = true;
-        if (!shown_) {
-            EXPECT_TRUE(told_) << s_.name << ": the game never showed and told the player nothing";
-        }
-        for (; next_ < s_.steps.size(); ++next_) {
-            const cf::step& st = s_.steps[next_];
-            if (st.kind != cf::step_kind::expect) {
-                ADD_FAILURE() << s_.name << ": the game ended before " << cf::describe(st);
-                return;
-            }
-            check(st);
-        }
+        cf::check_after_the_end(s_, next_, shown_, told_,
+                                [this](const cf::step& st) { check(st); });
     }
 
   private:

@@ -1,7 +1,7 @@
 // The shared behaviour table played on the real Win32 program: the whole application run, its
 // registry, and window messages posted into its own modal loops, one step per loop turn.
 #include "app/kintrel_app.hpp"
-#include "game_outcomes.hpp"
+#include "driver_support.hpp"
 #include "res/resource.h"
 #include "scenarios.hpp"
 #include "session/texts.hpp"
@@ -109,16 +109,7 @@ class player {
         current_ = this;
         deadline_ = ::GetTickCount64() + 60000;
         {
-            std::size_t next_answer = 0;
-            const auto answers = s_.random;
-            kintrel::app::CkintrelApp app(
-                [answers, next_answer]() mutable -> std::optional<std::uint32_t> {
-                    const cf::random_answer a = answers[next_answer++ % answers.size()];
-                    if (a.fails)
-                        return std::nullopt;
-                    return a.seed;
-                },
-                [this] { return now_ms_; });
+            kintrel::app::CkintrelApp app(cf::random_source_of(s_), [this] { return now_ms_; });
             const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, turn);
             app.run();
             ::KillTimer(nullptr, timer);
@@ -127,18 +118,8 @@ class player {
         ::UnhookWindowsHookEx(g_start.hook);
         release_modifiers();
         ended_ = true;
-        if (!size_checked_) {
-            EXPECT_TRUE(told_) << s_.name << ": the game never showed and told the player nothing";
-        }
-        // What is left after the end of the game: the store and the end itself.
-        for (; next_ < s_.steps.size(); ++next_) {
-            const cf::step& st = s_.steps[next_];
-            if (st.kind != cf::step_kind::expect) {
-                ADD_FAILURE() << s_.name << ": the game ended before " << cf::describe(st);
-                return;
-            }
-            check(st);
-        }
+        cf::check_after_the_end(s_, next_, size_checked_, told_,
+                                [this](const cf::step& st) { check(st); });
     }
 
   private:

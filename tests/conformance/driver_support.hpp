@@ -1,5 +1,6 @@
-// One expectation of the table checked against a running game, the same way on every front end:
-// the game's own state through the session, the controls as the front end shows them.
+// What every front end's driver shares: the scenario's random source, the checks after the end,
+// and one expectation checked against a running game (the game's own state through the session,
+// the controls as the front end shows them).
 #pragma once
 
 #include "scenarios.hpp"
@@ -7,12 +8,42 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace kintrel::conformance {
+
+// The scenario's random answers in order, cycled; a 'fail' answer is a failed source.
+inline model::random_source random_source_of(const scenario& s) {
+    return [answers = s.random, next = std::size_t{0}]() mutable -> std::optional<std::uint32_t> {
+        const random_answer a = answers[next++ % answers.size()];
+        if (a.fails)
+            return std::nullopt;
+        return a.seed;
+    };
+}
+
+// After the game has ended only expectations may follow (what was stored, that it ended);
+// checks them from step 'next' on. 'told' says whether the player heard of a failed start.
+inline void check_after_the_end(const scenario& s, std::size_t next, bool shown, bool told,
+                                const std::function<void(const step&)>& check) {
+    if (!shown) {
+        EXPECT_TRUE(told) << s.name << ": the game never showed and told the player nothing";
+    }
+    for (; next < s.steps.size(); ++next) {
+        const step& st = s.steps[next];
+        if (st.kind != step_kind::expect) {
+            ADD_FAILURE() << s.name << ": the game ended before " << describe(st);
+            return;
+        }
+        check(st);
+    }
+}
 
 // What only the front end can say: its controls and windows as they stand now.
 struct shown_controls {
