@@ -6,13 +6,13 @@ namespace kintrel::web {
 web_game::web_game(model::random_source source) : game_session(std::move(source)) {}
 
 void web_game::paint(int client_width, int client_height) {
-    game_session::paint(board_, client_width, client_height);
-    board_.flush();
+    game_session::paint(canvas_, client_width, client_height);
+    canvas_.flush();
 }
 
 view::hover_result web_game::hover(double x, double y) {
-    const view::hover_result result = game_session::hover(hover_, x, y);
-    hover_.flush();
+    const view::hover_result result = game_session::hover(canvas_, x, y);
+    canvas_.flush();
     return result;
 }
 

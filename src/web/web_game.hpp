@@ -23,8 +23,8 @@ class web_game : public session::game_session {
     void close_help();
 
   private:
-    canvas_context board_;
-    canvas_context hover_;
+    // The paint and the hover figures draw on the one canvas.
+    canvas_context canvas_;
     std::unique_ptr<session::help_visit> help_;
 };
 
