@@ -1,6 +1,7 @@
 // What the compiled resource section holds: artwork, icon group, version block, manifest and the
 // dialog templates against the shared control table, read back from this executable as the game
 // reads them. The dialogs are tested as real windows.
+#include "kintrel_version.hpp"
 #include "res/resource.h"
 #include "session/control_layout.hpp"
 
@@ -334,18 +335,25 @@ TEST(Version, FixedInfoAndStrings) {
     VS_FIXEDFILEINFO fixed;
     std::memcpy(&fixed, root.value, sizeof fixed);
     EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed.dwFileVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed.dwFileVersionLS, 0x00000001u);
-    EXPECT_EQ(fixed.dwProductVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed.dwProductVersionLS, 0x00000001u);
+    // The fixed numbers and the texts both come from the one project version.
+    constexpr DWORD high = KINTREL_VERSION_MAJOR << 16 | KINTREL_VERSION_MINOR;
+    constexpr DWORD low = KINTREL_VERSION_PATCH << 16 | KINTREL_VERSION_TWEAK;
+    EXPECT_EQ(fixed.dwFileVersionMS, high);
+    EXPECT_EQ(fixed.dwFileVersionLS, low);
+    EXPECT_EQ(fixed.dwProductVersionMS, high);
+    EXPECT_EQ(fixed.dwProductVersionLS, low);
     EXPECT_EQ(fixed.dwFileType, DWORD{VFT_APP});
 
     const auto strings = version_strings(root);
-    const std::map<std::wstring, std::wstring> wanted{
-        {L"CompanyName", L"Tallow Brightmesh"}, {L"FileDescription", L"kintrel"},
-        {L"FileVersion", L"1.0.0.1"},           {L"InternalName", L"kintrel.exe"},
-        {L"OriginalFilename", L"kintrel.exe"},  {L"ProductName", L"kintrel"},
-        {L"ProductVersion", L"1.0.0.1"}};
+    const std::string text = KINTREL_VERSION_TEXT;
+    const std::wstring version(text.begin(), text.end());
+    const std::map<std::wstring, std::wstring> wanted{{L"CompanyName", L"Tallow Brightmesh"},
+                                                      {L"FileDescription", L"kintrel"},
+                                                      {L"FileVersion", version},
+                                                      {L"InternalName", L"kintrel.exe"},
+                                                      {L"OriginalFilename", L"kintrel.exe"},
+                                                      {L"ProductName", L"kintrel"},
+                                                      {L"ProductVersion", version}};
     for (const auto& [key, value] : wanted) {
         const auto it = strings.find(key);
         ASSERT_NE(it, strings.end()) << std::string(key.begin(), key.end());

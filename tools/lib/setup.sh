@@ -1,6 +1,8 @@
 # Sourced: installs Debian's packages for the sets a script needs, all in one apt-get run.
 # Sets: native (g++ tree, unit and headless tools), qt (the desktop game and its package),
-# win (MinGW and Wine), fuzz (clang's libFuzzer), web (Emscripten, Chromium, Node.js).
+# win (MinGW and Wine), fuzz (clang's libFuzzer), web (Emscripten, Chromium, Node.js),
+# package (the MSI, the Debian package's checks and AppStream), desktop (a Wayland compositor
+# and an X11 window manager for the Qt program's start tests).
 # shellcheck shell=bash
 
 kintrel_packages() { # SET: prints "PACKAGE" or "PACKAGE norecommends", one a line
@@ -33,8 +35,16 @@ kintrel_packages() { # SET: prints "PACKAGE" or "PACKAGE norecommends", one a li
         command -v npm >/dev/null 2>&1 || p+=(npm)
         printf '%s norecommends\n' "${p[@]}"
         ;;
+    package)
+        # wixl builds the MSI on Linux; lintian and appstreamcli are the packagers' own checks.
+        printf '%s\n' wixl msitools lintian appstream zip unzip fakeroot man-db
+        ;;
+    desktop)
+        # weston's headless back end and Qt's Wayland plugin; openbox as a real X11 manager.
+        printf '%s norecommends\n' weston qt6-wayland openbox
+        ;;
     *)
-        echo "setup: no package set named '$1' (native, qt, win, fuzz, web)" >&2
+        echo "setup: no package set named '$1' (native, qt, win, fuzz, web, package, desktop)" >&2
         return 1
         ;;
     esac
