@@ -15,17 +15,14 @@ help_dialog::help_dialog(QWidget* parent)
     setWindowTitle(QString::fromUtf8(session::texts::help_title));
     setObjectName(QStringLiteral("help_dialog"));
     setModal(true);
-    QLabel* const lines[] = {
-        new QLabel(caption(session::help_control(session::help_copyright)), this),
-        new QLabel(caption(session::help_control(session::help_web_address)), this)};
+    auto* const notice = new QLabel(caption(session::help_control(session::help_copyright)), this);
     // Every control made first: the dialog font goes to the controls there are.
     const session::base_units units = use_dialog_font(*this);
     const auto place = [units](session::help_control_id id) {
         return dialog_place(session::help_control(id).place, units);
     };
     setFixedSize(dialog_place(session::help_client, units).size());
-    lines[0]->setGeometry(place(session::help_copyright));
-    lines[1]->setGeometry(place(session::help_web_address));
+    notice->setGeometry(place(session::help_copyright));
 
     // The picture shows at its own size.
     const QPixmap pixmap(QStringLiteral(":/kintrel/help_picture.bmp"));

@@ -118,7 +118,8 @@ inline constexpr pixel_rect help_button_pixels = {80, 10, 50, 50};
 
 // --- the help picture ---
 
-enum help_control_id : int { help_ok, help_picture, help_copyright, help_web_address };
+// The game has no web home of its own yet, so the help picture names no address.
+enum help_control_id : int { help_ok, help_picture, help_copyright };
 
 inline constexpr dialog_rect help_client = {0, 0, 367, 376};
 
@@ -127,7 +128,6 @@ inline constexpr control help_controls[] = {
     {help_ok, control_kind::default_push_button, texts::help_ok_button, {159, 355, 50, 14}},
     {help_picture, control_kind::picture, "", {7, 7, 353, 329}},
     {help_copyright, control_kind::text, texts::notice, {245, 361, 74, 8}},
-    {help_web_address, control_kind::text, texts::help_web_address, {17, 361, 121, 8}},
 };
 
 constexpr const control& help_control(help_control_id id) {

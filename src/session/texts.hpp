@@ -23,8 +23,6 @@ inline constexpr const char* exit_button = "Exit";
 // The "?" button's accessible name.
 inline constexpr const char* help_button = "Help";
 inline constexpr const char* help_ok_button = "OK";
-// Under the help picture, beside the notice.
-inline constexpr const char* help_web_address = "Play online: kintrel.example.org";
 
 // Shown when no puzzle could be drawn at the start; the game then closes and stores nothing.
 inline constexpr const char* start_failure =

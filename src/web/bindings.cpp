@@ -130,10 +130,8 @@ const char* help_control_name(int id) {
         return "ok";
     case session::help_picture:
         return "picture";
-    case session::help_copyright:
-        return "copyright";
     default:
-        return "web_address";
+        return "copyright";
     }
 }
 

@@ -522,8 +522,7 @@ TEST(DialogTemplates, TheHelpPicturesTemplateIsTheSharedControlTable) {
     namespace s = kintrel::session;
     const std::vector<table_row> table{{s::help_control(s::help_ok), IDOK},
                                        {s::help_control(s::help_picture), IDC_HELP_PICTURE},
-                                       {s::help_control(s::help_copyright), IDC_STATIC},
-                                       {s::help_control(s::help_web_address), IDC_STATIC}};
+                                       {s::help_control(s::help_copyright), IDC_STATIC}};
     ASSERT_EQ(table.size(), std::size(s::help_controls));
     expect_template_matches(read_dialog(IDD_HELP_DIALOG), s::help_client, table);
 }
