@@ -6,6 +6,9 @@ mergeInto(LibraryManager.library, {
   $kintrelCanvas: {
     styles: {},
     fonts: {},
+    // The lines' shapes, kept from one paint to the next, by the id canvas_context.cpp holds.
+    paths: {},
+    next_path: 0,
     style: function (color) {
       let s = kintrelCanvas.styles[color];
       if (s === undefined) {
@@ -39,6 +42,29 @@ mergeInto(LibraryManager.library, {
       ctx.rect(HEAP32[p], HEAP32[p + 1], HEAP32[p + 2], HEAP32[p + 3]);
     ctx.fillStyle = kintrelCanvas.style(color);
     ctx.fill();
+  },
+
+  // A line's shape kept as a path, so that the next paint fills it in one call; returns its id.
+  kintrel_canvas_make_path__deps: ['$kintrelCanvas'],
+  kintrel_canvas_make_path: function (rects, count) {
+    const path = new Path2D();
+    for (let i = 0, p = rects >> 2; i < count; ++i, p += 4)
+      path.rect(HEAP32[p], HEAP32[p + 1], HEAP32[p + 2], HEAP32[p + 3]);
+    const id = kintrelCanvas.next_path++;
+    kintrelCanvas.paths[id] = path;
+    return id;
+  },
+
+  kintrel_canvas_fill_path__deps: ['$kintrelCanvas'],
+  kintrel_canvas_fill_path: function (id, color) {
+    const ctx = Module['canvasContext'];
+    ctx.fillStyle = kintrelCanvas.style(color);
+    ctx.fill(kintrelCanvas.paths[id]);
+  },
+
+  kintrel_canvas_drop_path__deps: ['$kintrelCanvas'],
+  kintrel_canvas_drop_path: function (id) {
+    delete kintrelCanvas.paths[id];
   },
 
   // The advance of the text, rounded up to whole pixels, and the height of its font.

@@ -42,7 +42,9 @@ void kintrel_render_fixed_board(int i, int marked) {
     const kintrel::view::board_geometry g{
         50, 30, kintrel::view::cell_size_rule(b.client_width, b.client_height, b.degree, 50, 30),
         b.degree};
-    kintrel::web::canvas_context dc;
+    // One context for every board, as the page keeps one: the plain paint after the marked one
+    // fills the lines' shapes the canvas kept.
+    static kintrel::web::canvas_context dc;
     if (marked != 0) {
         kintrel::testing::text_cell_marker marker(dc);
         kintrel::view::paint_board(marker, game, g, b.client_width, b.client_height);
