@@ -42,6 +42,7 @@ const kintrelPage = {
   // The client size the game was last told of.
   size: [0, 0],
   clock_timer: 0,
+  worker_asked: false,
 
   init() {
     for (const id of ['board', 'help-button', 'reset', 'new', 'exit', 'notice', 'status',
@@ -120,6 +121,15 @@ const kintrelPage = {
     }
   },
 
+  // Once the board is up, the service worker (sw.js) keeps the site for the next visit, with or
+  // without a network. A page without one (an old browser, a file:// page) plays all the same.
+  keep_offline() {
+    if ('serviceWorker' in navigator && !this.worker_asked) {
+      this.worker_asked = true;
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+  },
+
   // A new run of the game: the stored level comes into force and the first puzzle is drawn.
   start() {
     if (this.game)
@@ -137,6 +147,7 @@ const kintrelPage = {
     this.show_level();
     this.fit(null);
     performance.mark('kintrel-first-board');
+    this.keep_offline();
     // The game counts the seconds from its own clock; the timer only prompts it.
     clearInterval(this.clock_timer);
     this.clock_timer = setInterval(() => this.game.tick(), Module.clock_period_ms);

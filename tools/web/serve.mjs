@@ -13,9 +13,10 @@ const types = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 // PNG is compressed already.
-const compressible = new Set(['.html', '.css', '.js', '.wasm']);
+const compressible = new Set(['.html', '.css', '.js', '.wasm', '.webmanifest']);
 
 export function serve(site, port = 0) {
   const root = resolve(site);

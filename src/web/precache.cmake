@@ -1,0 +1,22 @@
+# Writes the site's service worker from its template after every build: the list of the site's
+# files as they are now, and a cache name of the project version and a hash of those files.
+# Usage: cmake -DSITE=dir -DTEMPLATE=file -DVERSION=x.y.z -P precache.cmake
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(list "'./'")
+set(digests "")
+foreach(name ${files})
+    if(IS_DIRECTORY ${SITE}/${name})
+        continue()
+    endif()
+    file(SHA256 ${SITE}/${name} digest)
+    string(APPEND digests "${name} ${digest}\n")
+    string(APPEND list ", '${name}'")
+endforeach()
+string(SHA256 hash "${digests}")
+string(SUBSTRING ${hash} 0 16 hash)
+set(KINTREL_CACHE_VERSION ${VERSION}-${hash})
+set(KINTREL_PRECACHE ${list})
+# Written only when it changes, so an unchanged build keeps the worker the browser knows.
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

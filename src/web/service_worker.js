@@ -1,0 +1,31 @@
+// The page's service worker: keeps every file of the site in one cache named after the build,
+// so that after one visit the game starts and plays with no network. The build writes the list
+// of files and the cache's name (the project version and a hash of the files' contents), so a
+// new build is a new worker: the browser installs it on the next visit, and its activation
+// deletes every older cache.
+const KINTREL_CACHE = 'kintrel-@KINTREL_CACHE_VERSION@';
+const KINTREL_FILES = [@KINTREL_PRECACHE@];
+
+self.addEventListener('install', (event) => {
+  // 'reload': straight from the server, never from the HTTP cache, which may be older.
+  event.waitUntil(caches.open(KINTREL_CACHE)
+    .then((cache) => cache.addAll(KINTREL_FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith('kintrel-') && n !== KINTREL_CACHE)
+                                      .map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+// The cache first: every file of a build is there from the install on; anything else goes to
+// the network.
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET')
+    return;
+  event.respondWith(caches.open(KINTREL_CACHE)
+    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((kept) => kept || fetch(event.request)));
+});
