@@ -1,0 +1,145 @@
+// The page as an installable app: Chromium finds nothing missing to install it, and after one
+// visit its service worker has kept the site, so the game starts and plays with the network cut,
+// help picture included; a new build's worker replaces the old cache on the next visit.
+// Chromium calls no incognito page installable, so each test has a persistent profile of its own.
+import { test, expect, chromium } from '@playwright/test';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from '../../tools/web/serve.mjs';
+import { blob_centre, board_digest, collect_errors, degree_shown, geometry, ready, url }
+  from './kintrel.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.KINTREL_WEB_SITE || resolve(here, '../../build/web/site');
+const viewport = { width: 800, height: 900 };
+
+// A persistent profile in a fresh folder, removed with the context.
+async function profile(testInfo) {
+  const dir = mkdtempSync(join(tmpdir(), 'kintrel-profile-'));
+  const context = await chromium.launchPersistentContext(dir, {
+    executablePath: testInfo.project.use.launchOptions.executablePath,
+    args: testInfo.project.use.launchOptions.args,
+    viewport,
+  });
+  return {
+    context,
+    close: async () => {
+      await context.close();
+      rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}
+
+// Until the service worker has kept every file and controls the page.
+async function kept(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+}
+
+test('installable: a manifest Chromium accepts, the title "Kintrel"', async ({}, testInfo) => {
+  const { context, close } = await profile(testInfo);
+  try {
+    const page = await context.newPage();
+    await page.goto(url());
+    await ready(page);
+    await kept(page);
+    expect(await page.title()).toBe('Kintrel');
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    expect(installabilityErrors).toEqual([]);
+    const manifest = await (await page.request.get(url() + 'manifest.webmanifest')).json();
+    expect([manifest.name, manifest.display, manifest.theme_color, manifest.background_color])
+      .toEqual(['Kintrel', 'standalone', '#000000', '#000000']);
+    expect(manifest.icons.map((i) => `${i.sizes} ${i.purpose}`))
+      .toEqual(['192x192 any', '512x512 any', '512x512 maskable']);
+  } finally {
+    await close();
+  }
+});
+
+test('after one visit the game starts and plays with the network cut, help picture included',
+     async ({}, testInfo) => {
+  const { context, close } = await profile(testInfo);
+  try {
+    const page = await context.newPage();
+    const errors = collect_errors(page);
+    await page.goto(url());
+    await ready(page);
+    await kept(page);
+    await context.setOffline(true);
+    // The network is really gone: a file the site does not have cannot be fetched.
+    expect(await page.evaluate(() => fetch('no-such-file').then(() => 'fetched', () => 'failed')))
+      .toBe('failed');
+    await page.reload();
+    await ready(page);
+    // A press on a blob flips its lines.
+    const g = geometry(viewport.width, viewport.height, await degree_shown(page));
+    const before = await board_digest(page);
+    const at = blob_centre(g, 'upper_left_yellow', 1);
+    await page.mouse.click(at.x, at.y);
+    expect(await board_digest(page)).not.toBe(before);
+    await page.keyboard.press('F1');
+    await expect(page.locator('#help')).toHaveJSProperty('open', true);
+    expect(await page.locator('#help-picture').evaluate((img) => img.decode()
+      .then(() => img.naturalWidth, () => 0))).toBe(530);
+    expect(errors).toEqual([]);
+  } finally {
+    await close();
+  }
+});
+
+test('a new build replaces the kept site on the next visit and deletes the old cache',
+     async ({}, testInfo) => {
+  // A copy of the site on a server of its own, so that the test can build it anew.
+  const copy = mkdtempSync(join(tmpdir(), 'kintrel-site-'));
+  cpSync(site, copy, { recursive: true });
+  const server = await serve(copy);
+  const { context, close } = await profile(testInfo);
+  try {
+    const page = await context.newPage();
+    // Set before the page's own scripts run, so that no change of worker goes unseen.
+    await page.addInitScript(() => {
+      window.kintrelWorkerChanged = new Promise((done) =>
+        navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
+    });
+    await page.goto(server.url);
+    await ready(page);
+    await kept(page);
+    const first = await page.evaluate(() => caches.keys());
+    expect(first).toEqual([expect.stringMatching(/^kintrel-/)]);
+
+    // The next build: the page changes, and the build writes its worker again.
+    const marker = '<!-- the next build -->';
+    writeFileSync(join(copy, 'index.html'), readFileSync(join(copy, 'index.html'), 'utf8') + marker);
+    const version = /'kintrel-([^-']+)-/.exec(readFileSync(join(copy, 'sw.js'), 'utf8'))[1];
+    execFileSync('cmake', [`-DSITE=${copy}`,
+                           `-DTEMPLATE=${resolve(here, '../../src/web/service_worker.js')}`,
+                           `-DVERSION=${version}`,
+                           '-P', resolve(here, '../../src/web/precache.cmake')]);
+
+    await page.goto(server.url);
+    await ready(page);
+    // The new worker takes the page as it starts to activate; the old cache is gone once it
+    // has activated.
+    await page.evaluate(async () => {
+      await window.kintrelWorkerChanged;
+      const worker = navigator.serviceWorker.controller;
+      if (worker.state !== 'activated')
+        await new Promise((done) => worker.addEventListener('statechange', () => {
+          if (worker.state === 'activated')
+            done();
+        }));
+    });
+    const second = await page.evaluate(() => caches.keys());
+    expect(second).toEqual([expect.stringMatching(`^kintrel-${version}-`)]);
+    expect(second).not.toEqual(first);
+    expect(await page.evaluate(() => fetch('./').then((r) => r.text()))).toContain(marker);
+  } finally {
+    await close();
+    server.server.close();
+    rmSync(copy, { recursive: true, force: true });
+  }
+});
