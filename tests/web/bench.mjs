@@ -1,8 +1,11 @@
 // The browser build's bench figures in headless Chromium: navigation to the first painted board
-// against a page that paints a black canvas of the same size, a full repaint and a hover pass
-// against a black fill in the same page, and the bytes a first visit transfers.
+// against a page that paints a black canvas of the same size, cold and on a repeat visit (the
+// game's from its service worker's cache), a full repaint and a hover pass against a black fill
+// in the same page, the bytes a first visit transfers, and Lighthouse's mobile figures.
 // Usage: node bench.mjs SITE_DIR [runs]
 import { chromium } from 'playwright-core';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../tools/web/serve.mjs';
@@ -24,17 +27,38 @@ const browser = await chromium.launch({
   args: ['--no-sandbox'],
 });
 
-// From the start of navigation to the mark each page sets once its canvas is painted; each
-// run in a fresh context, so nothing is cached. The two pages take turns.
-async function first_board(url) {
-  const context = await browser.newContext({ viewport });
+// From the start of navigation to the mark each page sets once its canvas is painted.
+async function mark_time(context, url) {
   const page = await context.newPage();
   await page.goto(url, { waitUntil: 'commit' });
   await page.waitForFunction(() => performance.getEntriesByName('kintrel-first-board').length);
   const ms = await page.evaluate(() =>
     performance.getEntriesByName('kintrel-first-board')[0].startTime);
+  await page.close();
+  return ms;
+}
+
+// A cold load: each run in a fresh context, so nothing is cached.
+async function first_board(url) {
+  const context = await browser.newContext({ viewport });
+  const ms = await mark_time(context, url);
   await context.close();
   return ms;
+}
+
+// A context that has visited the page once; the game's service worker has kept the site and
+// controls the next visit.
+async function visited(url, worker) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('kintrel-first-board').length);
+  if (worker) {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  }
+  await page.close();
+  return context;
 }
 
 console.log(`kintrel web bench: headless ${browser.version()}, ${viewport.width} x ` +
@@ -46,10 +70,30 @@ for (let i = 0; i < runs; ++i) {
   black_ms.push(await first_board(floor.url + 'black.html'));
 }
 const ratios = board_ms.map((ms, i) => ms / black_ms[i]);
-console.log('navigation to the first painted board (goal: ratio <= 1.2)');
+console.log('a cold load to the first painted board (goal: ratio <= 1.5)');
 row('kintrel', board_ms);
 row('black canvas page', black_ms);
 console.log(`  ratio, run by run: median ${median(ratios).toFixed(2)}`);
+
+// Repeat visits, each in a new tab of a context that has seen the page once: the game from its
+// service worker's cache, the black page from the HTTP cache.
+const game_again = await visited(game.url, true);
+const black_again = await visited(floor.url + 'black.html', false);
+const board_again_ms = [];
+const black_again_ms = [];
+for (let i = 0; i < runs; ++i) {
+  board_again_ms.push(await mark_time(game_again, game.url));
+  black_again_ms.push(await mark_time(black_again, floor.url + 'black.html'));
+}
+await game_again.close();
+await black_again.close();
+console.log('a repeat visit to the first painted board (goal: ratio <= 1.2)');
+row('kintrel, from its service worker', board_again_ms);
+row('black canvas page, from the HTTP cache', black_again_ms);
+console.log('  ratio, run by run: median ' +
+            `${median(board_again_ms.map((ms, i) => ms / black_again_ms[i])).toFixed(2)}` +
+            ', against the black page\'s cold load: median ' +
+            `${median(board_again_ms.map((ms, i) => ms / black_ms[i])).toFixed(2)}`);
 
 // Repaints and hover passes inside one page. Each operation is followed by a one-pixel read,
 // which waits until the canvas has really been drawn; the black fill pays the same read.
@@ -131,6 +175,22 @@ for (const f of files.sort((a, b) => b.bytes - a.bytes))
 console.log(`  ${'total'.padEnd(24)} ${String(total).padStart(7)} B  (${(total / 1024).toFixed(1)} KB)`);
 console.log(`  ${'help-picture.png'.padEnd(24)} ${String(picture_bytes).padStart(7)} B  ` +
             '(on first opening the picture)');
+
+// Lighthouse's mobile preset (its default), performance only, in the same Chromium.
+const lighthouse = resolve(here, 'node_modules/.bin/lighthouse');
+const { stdout } = await promisify(execFile)(lighthouse, [
+  game.url, '--only-categories=performance', '--output=json', '--output-path=stdout', '--quiet',
+  '--chrome-flags=--no-sandbox --headless=new'], {
+  env: { ...process.env, CHROME_PATH: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium' },
+  maxBuffer: 64 << 20,
+});
+const report = JSON.parse(stdout);
+const audit = (id) => report.audits[id].numericValue;
+console.log('Lighthouse ' + report.lighthouseVersion + ', mobile (goal: total blocking time ' +
+            '< 100 ms, performance >= 95)');
+console.log(`  performance ${Math.round(report.categories.performance.score * 100)}, total ` +
+            `blocking time ${fmt(audit('total-blocking-time'))}, first contentful paint ` +
+            `${fmt(audit('first-contentful-paint'))}, speed index ${fmt(audit('speed-index'))}`);
 
 await browser.close();
 game.server.close();

@@ -18,6 +18,19 @@ const types = {
 // PNG is compressed already.
 const compressible = new Set(['.html', '.css', '.js', '.wasm', '.webmanifest']);
 
+// A web host compresses each file once, not once per request: so does this server, keeping the
+// gzip of each file's contents as long as its size and time stay the same.
+const compressed = new Map();
+function gzip_of(file, info, body) {
+  const key = `${info.size} ${info.mtimeMs}`;
+  const kept = compressed.get(file);
+  if (kept && kept.key === key)
+    return kept.body;
+  const fresh = gzipSync(body, { level: 9 });
+  compressed.set(file, { key, body: fresh });
+  return fresh;
+}
+
 export function serve(site, port = 0) {
   const root = resolve(site);
   const server = createServer(async (request, response) => {
@@ -28,14 +41,17 @@ export function serve(site, port = 0) {
         response.writeHead(403).end();
         return;
       }
-      if ((await stat(file)).isDirectory())
+      let info = await stat(file);
+      if (info.isDirectory()) {
         file = join(file, 'index.html');
+        info = await stat(file);
+      }
       let body = await readFile(file);
       const type = extname(file);
       const headers = { 'Content-Type': types[type] || 'application/octet-stream',
                         'Cache-Control': 'no-cache' };
       if (compressible.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        body = gzipSync(body, { level: 9 });
+        body = gzip_of(file, info, body);
         headers['Content-Encoding'] = 'gzip';
       }
       headers['Content-Length'] = body.length;
