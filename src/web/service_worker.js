@@ -7,9 +7,10 @@ const KINTREL_CACHE = 'kintrel-@KINTREL_CACHE_VERSION@';
 const KINTREL_FILES = [@KINTREL_PRECACHE@];
 
 self.addEventListener('install', (event) => {
-  // 'reload': straight from the server, never from the HTTP cache, which may be older.
+  // 'no-cache': the HTTP cache may hold an older build, so the server confirms each file; a
+  // file this visit has just loaded costs a "not modified" answer, not a second download.
   event.waitUntil(caches.open(KINTREL_CACHE)
-    .then((cache) => cache.addAll(KINTREL_FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(KINTREL_FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

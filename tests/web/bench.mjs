@@ -145,36 +145,34 @@ console.log(`  ratio: arrows ${(median(timing.arrows) / median(timing.repaint)).
             `erase pass ${(median(timing.erase) / median(timing.repaint)).toFixed(3)}`);
 await context.close();
 
-// What a first visit transfers, as the server sends it (gzip for text and wasm).
+// What a first visit transfers, as the server sends it (gzip for text and wasm), the service
+// worker's fetches of the site included: the page's files it confirms cost a 304.
 const visit = await browser.newContext({ viewport });
-const visit_page = await visit.newPage();
 const responses = [];
-visit_page.on('response', (r) => responses.push(r));
+visit.on('response', (r) => responses.push(r));
+const visit_page = await visit.newPage();
 await visit_page.goto(game.url);
 await visit_page.waitForFunction(() => document.body.dataset.state === 'playing');
+await visit_page.evaluate(() => navigator.serviceWorker.ready);
 await visit_page.waitForLoadState('networkidle');
 const files = [];
 for (const r of responses) {
   const sizes = await r.request().sizes();
-  files.push({ name: new URL(r.url()).pathname.slice(1) || 'index.html',
+  files.push({ name: (new URL(r.url()).pathname.slice(1) || 'index.html') +
+                     (r.request().serviceWorker() ? ' (worker)' : ''),
                bytes: sizes.responseBodySize + sizes.responseHeadersSize });
 }
-// The help picture loads when the picture is first opened.
-await visit_page.keyboard.press('F1');
-await visit_page.waitForFunction(() => document.getElementById('help-picture').complete);
-const picture = responses.find((r) => r.url().endsWith('help-picture.png'));
-const picture_bytes = picture ?
-  (await picture.request().sizes()).responseBodySize +
-  (await picture.request().sizes()).responseHeadersSize : 0;
 await visit.close();
 const total = files.reduce((sum, f) => sum + f.bytes, 0);
+const pictures = files.filter((f) => f.name.startsWith('help-picture'))
+  .reduce((sum, f) => sum + f.bytes, 0);
 console.log('bytes of a first visit, gzip as sent, headers included (goal: < 150 KB ' +
             'without the help picture)');
 for (const f of files.sort((a, b) => b.bytes - a.bytes))
-  console.log(`  ${f.name.padEnd(24)} ${String(f.bytes).padStart(7)} B`);
-console.log(`  ${'total'.padEnd(24)} ${String(total).padStart(7)} B  (${(total / 1024).toFixed(1)} KB)`);
-console.log(`  ${'help-picture.png'.padEnd(24)} ${String(picture_bytes).padStart(7)} B  ` +
-            '(on first opening the picture)');
+  console.log(`  ${f.name.padEnd(34)} ${String(f.bytes).padStart(7)} B`);
+const kb = (b) => `${String(b).padStart(7)} B  (${(b / 1024).toFixed(1)} KB)`;
+console.log(`  ${'total'.padEnd(34)} ${kb(total)}`);
+console.log(`  ${'without the help picture'.padEnd(34)} ${kb(total - pictures)}`);
 
 // Lighthouse's mobile preset (its default), performance only, in the same Chromium.
 const lighthouse = resolve(here, 'node_modules/.bin/lighthouse');

@@ -46,10 +46,16 @@ export function serve(site, port = 0) {
         file = join(file, 'index.html');
         info = await stat(file);
       }
-      let body = await readFile(file);
       const type = extname(file);
+      // Every answer is checked again before use; one the browser holds already costs a 304.
+      const tag = `"${info.size.toString(16)}-${Math.round(info.mtimeMs).toString(16)}"`;
       const headers = { 'Content-Type': types[type] || 'application/octet-stream',
-                        'Cache-Control': 'no-cache' };
+                        'Cache-Control': 'no-cache', ETag: tag };
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      let body = await readFile(file);
       if (compressible.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         body = gzip_of(file, info, body);
         headers['Content-Encoding'] = 'gzip';
