@@ -4,11 +4,12 @@
 
 #include "input/key_table.hpp"
 #include "input/pointer.hpp"
+#include "view/board_cursor.hpp"
 #include "view/board_painter.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
-#include <cmath>
 
 namespace kintrel::session {
 
@@ -16,12 +17,10 @@ namespace {
 
 constexpr response repaint_board{.repaint = true};
 
-// Toward minus infinity, as a platform's whole-pixel pointer positions are; far points and
-// points that are no number lie outside every blob.
-int whole_pixel(double v) {
-    if (!(v > -1e9 && v < 1e9))
-        return INT_MIN / 2;
-    return static_cast<int>(std::floor(v));
+using input::whole_pixel;
+
+model::factor other_factor(model::factor which) {
+    return which == model::factor::yellow ? model::factor::cyan : model::factor::yellow;
 }
 
 bool is_blank(char c) {
@@ -86,6 +85,7 @@ bool game_session::start(std::int32_t stored_level) {
     if (!started_)
         return false;
     settle();
+    cursor_ = {model::factor::yellow, game_.degree};
     clock_origin_ms_ = clock_();
     seconds_counted_ = 0;
     return true;
@@ -103,12 +103,27 @@ void game_session::settle() {
     game_.update_total();
 }
 
+void game_session::clamp_cursor() {
+    cursor_.bit = std::clamp(cursor_.bit, 0, game_.degree);
+}
+
+void game_session::announce(std::string text) {
+    announcement_ = std::move(text);
+    ++announcements_;
+}
+
+void game_session::announce_board() {
+    announce(game_.solved ? texts::solved_status(game_.elapsed_seconds)
+                          : texts::wrong_columns_text(wrong_columns()) + ".");
+}
+
 response game_session::new_game() {
     if (!started_)
         return {};
     // A failed draw changes nothing: the player keeps the puzzle on the board.
     (void)game_.new_puzzle();
     settle();
+    announce_board();
     return repaint_board;
 }
 
@@ -117,6 +132,7 @@ response game_session::reset() {
         return {};
     game_.reset_puzzle();
     settle();
+    announce_board();
     return repaint_board;
 }
 
@@ -125,6 +141,8 @@ response game_session::hint() {
         return {};
     const bool changed = game_.give_hint();
     settle();
+    if (changed)
+        announce_board();
     return {.repaint = changed};
 }
 
@@ -135,6 +153,8 @@ response game_session::choose_level(std::int32_t level) {
         // The level stays as it was, but the player's choice already shows the new one.
         return {.repaint = true, .show_level = true};
     settle();
+    clamp_cursor();
+    announce_board();
     return repaint_board;
 }
 
@@ -168,6 +188,8 @@ response game_session::key(const key_event& k, focus_place focus) {
         answer.handled = true;
         return answer;
     case key_name::character:
+        if (k.character == ' ')
+            return focus == focus_place::board ? cursor_key(key_name::space, k) : response{};
         // Ctrl, Alt and the system key with a letter type no letter: no command.
         if (k.ctrl || k.alt || k.meta ||
             input::game_key_for_char(k.character) == input::GAME_KEY_NONE)
@@ -179,15 +201,95 @@ response game_session::key(const key_event& k, focus_place focus) {
         // On a push button it is that button's own activation.
         if (system_key || focus == focus_place::push_button || focus == focus_place::help_picture)
             return {};
+        // On the board it toggles the cursor's line: a keyboard player never ends the game by
+        // the key that plays it.
+        if (focus == focus_place::board) {
+            answer = toggle_cursor_line();
+            answer.handled = true;
+            return answer;
+        }
         return {.end = ending::confirmed, .handled = true};
     case key_name::escape:
         if (system_key || focus == focus_place::help_picture)
             return {};
         return {.end = ending::dismissed, .handled = true};
+    case key_name::left:
+    case key_name::right:
+    case key_name::up:
+    case key_name::down:
+    case key_name::home:
+    case key_name::end:
+    case key_name::space:
+        return focus == focus_place::board ? cursor_key(k.name, k) : response{};
     case key_name::other:
         break;
     }
     return {};
+}
+
+response game_session::cursor_key(key_name name, const key_event& k) {
+    if (k.ctrl || k.alt || k.meta)
+        return {};
+    const std::int32_t first = game_.degree;
+    board_cursor to = cursor_;
+    switch (name) {
+    case key_name::left:
+        to.bit = std::min(first, to.bit + 1);
+        break;
+    case key_name::right:
+        to.bit = std::max(0, to.bit - 1);
+        break;
+    case key_name::up:
+    case key_name::down:
+        to.which = other_factor(to.which);
+        break;
+    case key_name::home:
+        to.bit = first;
+        break;
+    case key_name::end:
+        to.bit = 0;
+        break;
+    case key_name::space: {
+        response answer = toggle_cursor_line();
+        answer.handled = true;
+        return answer;
+    }
+    default:
+        return {};
+    }
+    response answer = place_cursor(to);
+    answer.handled = true;
+    return answer;
+}
+
+response game_session::focus_board(bool focused) {
+    if (focused == board_focused_)
+        return {};
+    board_focused_ = focused;
+    return repaint_board;
+}
+
+response game_session::place_cursor(board_cursor line) {
+    if (!started_)
+        return {};
+    cursor_ = line;
+    clamp_cursor();
+    announce(cursor_description());
+    return {.repaint = board_focused_};
+}
+
+response game_session::toggle_cursor_line() {
+    if (!started_)
+        return {};
+    return toggle(cursor_.which, cursor_.bit);
+}
+
+response game_session::toggle(model::factor which, std::int32_t bit) {
+    game_.toggle_bit(which, bit);
+    settle();
+    announce(texts::toggled_text(which, bit, line_on({which, bit}), wrong_columns(), game_.solved,
+                                 game_.elapsed_seconds));
+    return repaint_board;
 }
 
 void game_session::tick() {
@@ -205,7 +307,16 @@ response game_session::press(double x, double y) {
         return {};
     if (const std::optional<input::blob_hit> hit =
             input::find_blob(geometry(), whole_pixel(x), whole_pixel(y)))
-        game_.toggle_bit(hit->which, hit->bit);
+        return toggle(hit->which, hit->bit);
+    settle();
+    return repaint_board;
+}
+
+response game_session::touch(double x, double y) {
+    if (!started_)
+        return {};
+    if (const std::optional<input::blob_hit> hit = input::find_touched_blob(geometry(), x, y))
+        return toggle(hit->which, hit->bit);
     settle();
     return repaint_board;
 }
@@ -218,7 +329,10 @@ view::hover_result game_session::hover(gfx::draw_context& dc, double x, double y
     if (const std::optional<input::blob_hit> hit =
             input::find_blob(g, whole_pixel(x), whole_pixel(y)))
         target = view::hover_target{hit->which, hit->t};
-    return view::paint_hover(dc, game_, g, target);
+    std::optional<view::hover_target> resting;
+    if (board_focused_)
+        resting = view::hover_target{cursor_.which, game_.degree - cursor_.bit};
+    return view::paint_hover(dc, game_, g, target, resting);
 }
 
 bool game_session::resized(int client_width, int client_height) {
@@ -248,6 +362,9 @@ void game_session::paint(gfx::draw_context& dc, int client_width, int client_hei
     cell_size_ =
         view::cell_size_rule(client_width, client_height, game_.degree, origin_x_, origin_y_);
     view::paint_board(dc, game_, geometry(), client_width, client_height);
+    if (started_ && board_focused_)
+        view::paint_cursor(dc, game_, geometry(),
+                           view::hover_target{cursor_.which, game_.degree - cursor_.bit});
 }
 
 std::int32_t game_session::level_button() const {
@@ -265,6 +382,40 @@ std::vector<std::int32_t> game_session::target_row() const {
 
 std::string game_session::status_text() const {
     return game_.solved ? texts::solved_status(game_.elapsed_seconds) : std::string();
+}
+
+int game_session::wrong_columns() const {
+    int wrong = 0;
+    for (int power = 0; power <= 2 * game_.degree; ++power)
+        if (game_.total_coeffs[power] != game_.target_coeffs[power])
+            ++wrong;
+    return wrong;
+}
+
+bool game_session::line_on(board_cursor line) const {
+    return model::bit_set(line.which == model::factor::yellow ? game_.yellow_bits : game_.cyan_bits,
+                          line.bit);
+}
+
+std::vector<std::int32_t> game_session::changed_powers(board_cursor line) const {
+    const std::uint32_t other =
+        line.which == model::factor::yellow ? game_.cyan_bits : game_.yellow_bits;
+    std::vector<std::int32_t> powers;
+    for (int j = game_.degree; j >= 0; --j)
+        if (model::bit_set(other, j))
+            powers.push_back(line.bit + j);
+    return powers;
+}
+
+std::string game_session::cursor_description() const {
+    return texts::cursor_text(cursor_.which, cursor_.bit, line_on(cursor_),
+                              changed_powers(cursor_));
+}
+
+std::string game_session::board_description() const {
+    const std::string state = game_.solved ? texts::solved_status(game_.elapsed_seconds)
+                                           : texts::wrong_columns_text(wrong_columns()) + ".";
+    return state + " " + texts::rows_text(target_row(), total_row()) + " " + cursor_description();
 }
 
 } // namespace kintrel::session

@@ -38,8 +38,22 @@ enum class ending {
     suspended, // put aside (a page hidden or left): stored, and the game goes on
 };
 
-// A key as the front end saw it, platform-neutral.
-enum class key_name { f1, enter, escape, character, other };
+// A key as the front end saw it, platform-neutral. Space may come as key_name::space or as the
+// character ' ', as the platform delivers it: both are Space.
+enum class key_name {
+    f1,
+    enter,
+    escape,
+    character,
+    other,
+    left,
+    right,
+    up,
+    down,
+    home,
+    end,
+    space,
+};
 struct key_event {
     key_name name = key_name::other;
     // The typed character for key_name::character, as the platform composed it: Ctrl+H arrives
@@ -74,6 +88,15 @@ struct response {
     // For keys: the key was the game's, and the front end swallows it.
     bool handled = false;
     friend bool operator==(const response&, const response&) = default;
+};
+
+// The keyboard cursor: one line of the board, named by its factor and its bit (both blobs of a
+// line stand for the same bit). Bit degree is the factor's first line in screen order, bit 0 its
+// last.
+struct board_cursor {
+    model::factor which = model::factor::yellow;
+    std::int32_t bit = 8;
+    friend bool operator==(const board_cursor&, const board_cursor&) = default;
 };
 
 // The level kept as text (a settings file, a browser's storage). Surrounding blanks (space, tab,
@@ -124,19 +147,43 @@ class game_session {
     response choose_level(std::int32_t level);
     // The one key table: F1 opens the help picture with any modifiers but Alt alone; H, R and
     // N typed in either case, with neither Ctrl, Alt nor the system key, run Hint, Reset and
-    // New; Enter confirms unless a push button has the focus; Escape dismisses. Alt without
-    // Ctrl makes F1, Enter and Escape system keys: no command. Keys in the help picture give
-    // only F1 and the letters.
+    // New; Enter confirms unless a push button or the board has the focus; Escape dismisses.
+    // Alt without Ctrl makes F1, Enter and Escape system keys: no command. Keys in the help
+    // picture give only F1 and the letters.
+    // On the board, with neither Ctrl, Alt nor the system key: Left and Right move the cursor
+    // to the previous and next line of its factor in screen order (left to right), stopping at
+    // the ends; Up and Down move it across to the other factor's line of the same bit; Home
+    // and End go to the factor's first and last line; Space, and Enter, toggle the cursor's
+    // line. Any line is so reached in at most degree + 1 presses. Elsewhere these keys are not
+    // the game's.
     response key(const key_event& k, focus_place focus);
     // Counts every whole second that the clock says is due since the start, while unsolved;
     // a late or missed tick is caught up. Nothing is repainted.
     void tick();
+
+    // --- the board's keyboard focus and cursor ---
+
+    // The board gained or lost the keyboard focus; the cursor shows only while it has it.
+    // Repaints when that changes.
+    response focus_board(bool focused);
+    bool board_focused() const { return board_focused_; }
+    // Valid for the board in force: New, Reset and a level change keep it, its bit clamped to
+    // the degree.
+    board_cursor cursor() const { return cursor_; }
+    // Puts the cursor on a line (its bit clamped to 0..degree); repaints while the board has
+    // the focus.
+    response place_cursor(board_cursor line);
+    // Toggles the cursor's line, as a press on one of its blobs does.
+    response toggle_cursor_line();
 
     // --- pointer ---
 
     // Flips the bit of the blob under the point, if any; every press repaints. Fractional
     // points are truncated toward minus infinity.
     response press(double x, double y);
+    // A touch: takes the blob the touch rule picks (input::find_touched_blob), whose targets
+    // are larger than the blobs and never overlap; otherwise as press.
+    response touch(double x, double y);
     // Draws the hover arrows for the point, straight onto the window outside painting. The
     // front end shows the hand cursor for 'arrows'.
     view::hover_result hover(gfx::draw_context& dc, double x, double y) const;
@@ -177,11 +224,37 @@ class game_session {
     // A status line's text, such as a live region's: the solved text, or empty.
     std::string status_text() const;
 
+    // --- the board's state in words, for screen readers ---
+
+    // Columns whose Total differs from their Target.
+    int wrong_columns() const;
+    // The powers whose Total a toggle of the line would change, highest first.
+    std::vector<std::int32_t> changed_powers(board_cursor line) const;
+    // Whether the line's bit is set.
+    bool line_on(board_cursor line) const;
+    // The board's whole state: the solved status or the count of wrong columns, the Target and
+    // Total rows, and the cursor's line.
+    std::string board_description() const;
+    // Where the cursor stands (texts::cursor_text).
+    std::string cursor_description() const;
+    // What a live region says now: after a toggle, the line and the count of wrong columns (or
+    // the solved status); after a cursor move, the cursor's line; after New, Reset, a hint or a
+    // level change, the count of wrong columns (or the solved status). Empty before any of
+    // these.
+    std::string announcement() const { return announcement_; }
+    // Goes up by one with every announcement, also when its text is the same as the last.
+    std::uint64_t announcements() const { return announcements_; }
+
   private:
     friend class help_visit;
     // After every change of the masks or the target: the Total row and the solved flag.
     void settle();
     response command_for(std::uint32_t character);
+    response cursor_key(key_name name, const key_event& k);
+    response toggle(model::factor which, std::int32_t bit);
+    void announce(std::string text);
+    void announce_board();
+    void clamp_cursor();
 
     model::puzzle game_;
     clock_source clock_;
@@ -195,6 +268,10 @@ class game_session {
     bool notice_visible_ = true;
     bool started_ = false;
     bool help_open_ = false;
+    bool board_focused_ = false;
+    board_cursor cursor_;
+    std::string announcement_;
+    std::uint64_t announcements_ = 0;
 };
 
 } // namespace kintrel::session

@@ -3,8 +3,11 @@
 
 #include "view/board_painter.hpp"
 
+#include "model/puzzle.hpp"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kintrel::session::texts {
 
@@ -39,5 +42,33 @@ inline constexpr const char* ended_cannot_start = "Kintrel could not start in th
 inline std::string solved_status(std::int32_t seconds) {
     return "Congratulations! " + view::solved_in_text(seconds) + ".";
 }
+
+// The board's accessible name, where a front end makes the board an object of its own.
+inline constexpr const char* board_name = "Kintrel board";
+
+// The texts below read the board's state aloud (a screen reader's description of the board, a
+// live region's announcement). Powers are listed highest first, as the board's columns run.
+
+// "yellow" or "cyan".
+const char* factor_name(model::factor which);
+// "No column is wrong", "1 column is wrong", "3 columns are wrong".
+std::string wrong_columns_text(int wrong);
+// "yellow line, bit 5, on".
+std::string line_text(model::factor which, std::int32_t bit, bool on);
+// "a toggle changes powers 12, 9 and 4", "a toggle changes power 5", "a toggle changes no
+// column".
+std::string changes_text(const std::vector<std::int32_t>& powers);
+// Where the keyboard cursor stands: "Cursor on yellow line, bit 5, on; a toggle changes
+// power 5."
+std::string cursor_text(model::factor which, std::int32_t bit, bool on,
+                        const std::vector<std::int32_t>& powers);
+// After a line was toggled: "Yellow line, bit 5, now on. 3 columns are wrong." When that solved
+// the puzzle, the solved status instead of the count.
+std::string toggled_text(model::factor which, std::int32_t bit, bool on, int wrong, bool solved,
+                         std::int32_t seconds);
+// The Target and Total rows: "Target, powers 16 to 0: 1 0 2 ... Total: 0 0 1 ...". The rows
+// are indexed by power, from 0.
+std::string rows_text(const std::vector<std::int32_t>& target,
+                      const std::vector<std::int32_t>& total);
 
 } // namespace kintrel::session::texts

@@ -31,7 +31,7 @@ rect arrow_band(const board_geometry& g, int client_width) {
 }
 
 hover_result paint_hover(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
-                         std::optional<hover_target> target) {
+                         std::optional<hover_target> target, std::optional<hover_target> resting) {
     if (game.solved)
         return hover_result::nothing;
     // Without the arrow pen a move over a blob erases, as a move off the blobs does.
@@ -42,6 +42,8 @@ hover_result paint_hover(gfx::draw_context& dc, const model::puzzle& game, const
     if (!dc.pen_ready(erase_pen))
         return hover_result::nothing;
     erase_pass(dc, g);
+    if (resting && dc.pen_ready(arrow_pen))
+        arrow_pass(dc, game, g, *resting);
     return hover_result::erased;
 }
 

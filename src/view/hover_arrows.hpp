@@ -30,9 +30,12 @@ struct hover_target {
 enum class hover_result { nothing, arrows, erased };
 
 // The move handler's drawing: nothing while solved; else arrows at the columns that a press on
-// the target would change, or the erase pass when there is no target (or no arrow pen).
+// the target would change, or the erase pass when there is no target (or no arrow pen). A
+// resting line (the keyboard cursor's) keeps its arrows when there is no target: they are drawn
+// again after the erase pass.
 hover_result paint_hover(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
-                         std::optional<hover_target> target);
+                         std::optional<hover_target> target,
+                         std::optional<hover_target> resting = std::nullopt);
 
 // Flipping bit b of one factor changes the Total of power b + j for every set bit j of the other
 // factor; that column stands at X0 + t*c + N - j*c.

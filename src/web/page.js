@@ -280,7 +280,9 @@ const kintrelPage = {
       return place.push_button;
     if (this.el.help.open)
       return place.help_picture;
-    if (e === null || e === document.body || e === this.el.board)
+    // The board is a place of its own only as a focus stop, where its cursor keys act; with
+    // nothing focused Enter still presses Exit.
+    if (e === this.el.board)
       return place.board;
     return place.other;
   },

@@ -238,7 +238,8 @@ struct key_case {
     key_event key;
     focus_place focus;
     response answer;
-    // What the command did: 'h' hint, 'r' reset, 'n' new, or nothing.
+    // What the command did: 'h' hint, 'r' reset, 'n' new, 't' the cursor's line toggled, or
+    // nothing.
     char command;
 };
 
@@ -294,6 +295,12 @@ TEST_P(key_table, answers_the_key_for_its_focus) {
         EXPECT_EQ(session.elapsed_seconds(), 0);
         EXPECT_TRUE(drawn) << "a new target";
         break;
+    case 't':
+        EXPECT_EQ(answer.repaint, true);
+        EXPECT_EQ(session.cyan_bits(), 0b110u);
+        EXPECT_EQ(session.yellow_bits(), 0b1u | 1u << 10);
+        EXPECT_FALSE(drawn);
+        break;
     default:
         EXPECT_EQ(answer.repaint, false);
         EXPECT_EQ(session.cyan_bits(), 0b110u);
@@ -337,12 +344,14 @@ const key_case key_cases[] = {
     {"question_mark", typed('?'), focus_place::levels, nothing, 0},
     {"n_with_high_bits", typed(0x1006E), focus_place::levels, nothing, 0},
     {"enter_as_character", typed('\r'), focus_place::levels, nothing, 0},
-    // Enter confirms unless a push button has the focus, whose own activation it then is.
+    // Enter confirms unless a push button or the board has the focus, whose own activation it then
+    // is.
     {"enter_on_levels", named(key_name::enter), focus_place::levels, confirms, 0},
     {"shift_enter_on_levels", named(key_name::enter, true), focus_place::levels, confirms, 0},
     {"ctrl_enter_on_levels", named(key_name::enter, false, true), focus_place::levels, confirms, 0},
     {"enter_on_help_button", named(key_name::enter), focus_place::help_button, confirms, 0},
-    {"enter_on_board", named(key_name::enter), focus_place::board, confirms, 0},
+    // On the board Enter toggles the cursor's line (yellow bit 10 at this level).
+    {"enter_on_board", named(key_name::enter), focus_place::board, hinted, 't'},
     {"enter_elsewhere", named(key_name::enter), focus_place::other, confirms, 0},
     {"enter_on_push_button", named(key_name::enter), focus_place::push_button, nothing, 0},
     {"alt_enter", named(key_name::enter, false, false, true), focus_place::levels, nothing, 0},

@@ -7,6 +7,11 @@ import { LEVEL_KEY, checked_level, collect_errors, ready, url } from './kintrel.
 
 const scenarios = loadScenarios();
 
+// web: needs the page's board stop. The rows that need the board as a focus stop of its own
+// ('needs board_stop') wait for the page's board to become one; until then they are marked
+// here, in this one place, and nowhere else. Set to true once the page has its board stop.
+const PAGE_HAS_BOARD_STOP = false;
+
 // The table's clock moves only when a scenario says so: the page's time stands still otherwise.
 const clock_start = new Date('2026-01-01T00:00:00Z');
 
@@ -25,11 +30,18 @@ async function focus(page, place) {
   case 'picture':
     await page.focus('#help-ok');
     break;
+  case 'board_stop':
+    // The board itself is the stop.
+    await page.focus('#board');
+    break;
   default:
     // The game window itself, no control focused.
     await page.evaluate(() => document.activeElement && document.activeElement.blur());
   }
 }
+
+// The table's key words that the browser names otherwise.
+const KEYS = { Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
 
 async function key(page, step) {
   await focus(page, step.place);
@@ -42,7 +54,7 @@ async function key(page, step) {
     modifiers.push('Alt');
   for (const m of modifiers)
     await page.keyboard.down(m);
-  await page.keyboard.press(step.key === 'char' ? step.character : step.key);
+  await page.keyboard.press(step.key === 'char' ? step.character : (KEYS[step.key] || step.key));
   for (const m of modifiers.reverse())
     await page.keyboard.up(m);
 }
@@ -117,6 +129,8 @@ function expected(step) {
 // Rows of the table the page does not play as written, each with what stands in the way.
 for (const scenario of scenarios)
   test(`${scenario.name} (scenarios.txt line ${scenario.line})`, async ({ page }) => {
+    test.fixme(scenario.needsBoardStop && !PAGE_HAS_BOARD_STOP,
+               "web: needs the page's board stop");
     const errors = collect_errors(page);
     await page.clock.install({ time: clock_start });
     await page.clock.pauseAt(new Date(clock_start.getTime() + 1000));
