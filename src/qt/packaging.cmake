@@ -6,10 +6,11 @@ install(TARGETS kintrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/kintrel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${kintrel_icon_sizes})
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/icons/${size}.png
+    install(FILES ${kintrel_art_dir}/icons/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME kintrel.png)
 endforeach()
+install(FILES ${kintrel_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kintrel)

@@ -379,7 +379,9 @@ const kintrelPage = {
       return place.push_button;
     if (this.el.help.open)
       return place.help_picture;
-    if (e === null || e === document.body || e === this.el.board)
+    // The board is a focus stop of its own; the page with no control focused is the window
+    // itself, where Enter still confirms.
+    if (e === this.el.board)
       return place.board;
     return place.other;
   },

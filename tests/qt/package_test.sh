@@ -21,8 +21,11 @@ rm -f "$deb"
 echo "ok: built $(basename "$deb")"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/files.txt"
+# The hicolor sizes, as src/qt/CMakeLists.txt lists them, and the scalable drawing.
+sizes=(16 22 24 32 48 64 128 256 512)
 expected=./usr/bin/kintrel$'\n'./usr/share/applications/kintrel.desktop
-for size in 128 16 24 256 32 48; do
+expected+=$'\n'./usr/share/icons/hicolor/scalable/apps/kintrel.svg
+for size in "${sizes[@]}"; do
     expected+=$'\n'"./usr/share/icons/hicolor/${size}x$size/apps/kintrel.png"
 done
 if [ "$(cat "$work/files.txt")" != "$(sort <<<"$expected")" ]; then
@@ -44,10 +47,12 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/kintrel.desktop" ||
     { echo "FAIL: desktop-file-validate"; exit 1; }
-for size in 16 24 32 48 128 256; do
+for size in "${sizes[@]}"; do
     got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/kintrel.png")
     [ "$got" = "${size}x$size" ] || { echo "FAIL: icon $size is $got"; exit 1; }
 done
+got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/scalable/apps/kintrel.svg")
+[ "$got" = 256x256 ] || { echo "FAIL: the scalable icon reads as $got"; exit 1; }
 echo "ok: desktop entry and icons"
 
 kintrel_display_start

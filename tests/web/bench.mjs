@@ -115,9 +115,12 @@ for (const r of responses) {
   files.push({ name: new URL(r.url()).pathname.slice(1) || 'index.html',
                bytes: sizes.responseBodySize + sizes.responseHeadersSize });
 }
-// The help picture loads when the picture is first opened.
+// The help picture loads after the first board, or at the latest when it is first opened.
 await visit_page.keyboard.press('F1');
-await visit_page.waitForFunction(() => document.getElementById('help-picture').complete);
+await visit_page.waitForFunction(() => {
+  const img = document.getElementById('help-picture');
+  return img.complete && img.naturalWidth > 0;
+});
 const picture = responses.find((r) => r.url().endsWith('help-picture.png'));
 const picture_bytes = picture ?
   (await picture.request().sizes()).responseBodySize +

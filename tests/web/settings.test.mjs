@@ -59,7 +59,10 @@ test('a level button plays its level at once; clicking it again draws anew', asy
 
 test('the ended state offers Play again, which brings the same board back', async ({ page }) => {
   const errors = collect_errors(page);
-  await page.clock.install({ time: new Date('2026-01-01T00:00:00Z') });
+  // The page's clock stands still but for the seconds run on purpose.
+  const start = new Date('2026-01-01T00:00:00Z');
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(new Date(start.getTime() + 1000));
   await open(page, undefined);
   await page.click('#medium');
   // Two lines lit and three seconds played.

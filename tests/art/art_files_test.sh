@@ -1,0 +1,73 @@
+#!/bin/bash
+# Checks the artwork that tools/make-art.sh committed, as a player's desktop and browser read it.
+# Usage: art_files_test.sh ART-DIR WIN32-RES-DIR ICON-SIZE...
+set -euo pipefail
+art=$1
+res=$2
+shift 2
+sizes=("$@")
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+size_of() { identify -format '%wx%h' "$1"; }
+# Pixels that differ by more than FUZZ between two pictures of one size.
+differing() { # FUZZ A B
+    compare -metric AE -fuzz "$1" "$2" "$3" null: 2>&1 || true
+}
+
+for size in "${sizes[@]}"; do
+    [ "$(size_of "$art/icons/$size.png")" = "${size}x$size" ] || fail "icon $size"
+done
+for pair in 192:192 512:512 maskable-512:512; do
+    [ "$(size_of "$art/icons/${pair%%:*}.png")" = "${pair##*:}x${pair##*:}" ] || fail "icon ${pair%%:*}"
+done
+echo "ok: icon sizes"
+
+# The Qt program and the page show exactly the pictures the Win32 program carries, and the
+# desktop's large icons are the .ico file's true-colour images (the last two in it).
+for name in help_face_green help_face_red help_face_blue help_picture; do
+    [ "$(differing 0 "$res/$name.bmp" "$art/$name.png")" = 0 ] || fail "$name.png is not $name.bmp"
+done
+frames=$(identify "$res/kintrel.ico" | wc -l)
+[ "$(differing 0 "$res/kintrel.ico[$((frames - 2))]" "$art/icons/128.png")" = 0 ] ||
+    fail "icons/128.png is not the .ico file's 128-pixel image"
+[ "$(differing 0 "$res/kintrel.ico[$((frames - 1))]" "$art/icons/256.png")" = 0 ] ||
+    fail "icons/256.png is not the .ico file's 256-pixel image"
+echo "ok: the scale-1 pictures are the Win32 program's"
+
+# A drawing at scale 2 is twice the size, and more than its scale-1 picture magnified: its
+# rims, marks and texts are drawn anew.
+work=$(mktemp -d /tmp/kintrel-art.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+for name in help_face_green help_face_red help_face_blue help_picture; do
+    one=$(size_of "$art/$name.png")
+    w=${one%x*}
+    h=${one#*x}
+    [ "$(size_of "$art/$name@2x.png")" = "$((2 * w))x$((2 * h))" ] || fail "$name@2x.png size"
+    convert "$art/$name.png" -scale 200% "$work/doubled.png"
+    new=$(differing 10% "$work/doubled.png" "$art/$name@2x.png")
+    [ "$new" -gt $((w * h / 50)) ] || fail "$name@2x.png is its scale-1 picture magnified ($new)"
+done
+echo "ok: the @2x drawings"
+
+# The scalable icon, rendered, covers the bitmap icon's pixels at 256 and at 512 except along
+# the edges of its shapes, where a renderer smooths: a shape out of place by even a few
+# pixels differs on several times as many.
+for pair in 96:256 192:512; do
+    density=${pair%%:*}
+    size=${pair##*:}
+    convert -background black -density "$density" "$art/icons/kintrel.svg" "$work/svg.png"
+    [ "$(size_of "$work/svg.png")" = "${size}x$size" ] || fail "the SVG renders at $(size_of "$work/svg.png")"
+    off=$(differing 30% "$work/svg.png" "$art/icons/$size.png")
+    [ "$off" -lt $((size * size / 20)) ] || fail "the SVG at $size differs from $size.png on $off pixels"
+done
+echo "ok: the scalable icon"
+
+# Maskable: black to every corner, nothing but black outside the central 80% circle, and the
+# motif inside it.
+m="$art/icons/maskable-512.png"
+outside=$(convert "$m" -fill black -draw "circle 256,256 256,52" -format '%[fx:maxima]' info:)
+[ "$outside" = 0 ] || fail "the maskable icon has colour outside its safe zone"
+[ "$(convert "$m" -format '%[fx:maxima]' info:)" != 0 ] || fail "the maskable icon is all black"
+echo "ok: the maskable icon's safe zone"
+
+[ "$failures" = 0 ] || exit 1
