@@ -1,6 +1,7 @@
 // The game window's controls, clock, layout, paint, pointer and keys, all answered by the session.
 #include "game_window.hpp"
 
+#include "board_stop.hpp"
 #include "dialog_units.hpp"
 #include "help_dialog.hpp"
 #include "help_face_button.hpp"
@@ -65,6 +66,27 @@ session::key_event key_event_of(const QKeyEvent& key) {
     case Qt::Key_Escape:
         k.name = session::key_name::escape;
         return k;
+    case Qt::Key_Left:
+        k.name = session::key_name::left;
+        return k;
+    case Qt::Key_Right:
+        k.name = session::key_name::right;
+        return k;
+    case Qt::Key_Up:
+        k.name = session::key_name::up;
+        return k;
+    case Qt::Key_Down:
+        k.name = session::key_name::down;
+        return k;
+    case Qt::Key_Home:
+        k.name = session::key_name::home;
+        return k;
+    case Qt::Key_End:
+        k.name = session::key_name::end;
+        return k;
+    case Qt::Key_Space:
+        k.name = session::key_name::space;
+        return k;
     default:
         break;
     }
@@ -93,7 +115,8 @@ game_window::game_window(model::random_source source, session::clock_source cloc
       new_(new QPushButton(caption(session::game_control(session::new_button)), this)),
       exit_(new QPushButton(caption(session::game_control(session::exit_button)), this)),
       notice_(new QLabel(caption(session::game_control(session::notice)), this)),
-      help_(new help_face_button(this)), key_filter_(new key_filter(*this, this)) {
+      help_(new help_face_button(this)), board_(new board_stop(session, this)),
+      key_filter_(new key_filter(*this, this)) {
     setObjectName(QStringLiteral("kintrel"));
     setWindowTitle(text_of(session::texts::title));
     setWindowIcon(application_icon());
@@ -121,8 +144,10 @@ game_window::game_window(model::random_source source, session::clock_source cloc
     connect(exit_, &QPushButton::clicked, this, &game_window::exit_game);
     connect(new_, &QPushButton::clicked, this, [this] { apply(session.new_game()); });
     connect(reset_, &QPushButton::clicked, this, [this] { apply(session.reset()); });
-    // Tab runs through the level group, then Exit, New and Reset.
-    setTabOrder(levels_[0], exit_);
+    // Tab runs through the level group, the board, then Exit, New and Reset.
+    board_->on_focus = [this](const session::response& r) { apply(r); };
+    setTabOrder(levels_[0], board_);
+    setTabOrder(board_, exit_);
     setTabOrder(exit_, new_);
     setTabOrder(new_, reset_);
 
@@ -187,6 +212,8 @@ session::focus_place game_window::focus_place() const {
         return session::focus_place::push_button;
     if (focus == help_)
         return session::focus_place::help_button;
+    if (focus == board_)
+        return session::focus_place::board;
     return session::focus_place::other;
 }
 
@@ -231,6 +258,7 @@ void game_window::apply(session::response response) {
         hover_point_.reset();
         repaint();
     }
+    board_->state_changed();
 }
 
 void game_window::exit_game() {

@@ -20,6 +20,7 @@ class QRadioButton;
 
 namespace kintrel::qt {
 
+class board_stop;
 class help_face_button;
 
 class game_window final : public QDialog {
@@ -54,6 +55,8 @@ class game_window final : public QDialog {
     QPushButton* exit_button() const { return exit_; }
     QLabel* notice() const { return notice_; }
     help_face_button* help_button() const { return help_; }
+    // The board's focus stop, between the levels and Exit.
+    board_stop* board() const { return board_; }
     QTimer& clock() { return clock_; }
 
   signals:
@@ -82,6 +85,7 @@ class game_window final : public QDialog {
     QPushButton* exit_;
     QLabel* notice_;
     help_face_button* help_;
+    board_stop* board_;
     QTimer clock_;
     // The push buttons keep the size they were made with.
     QSize reset_size_;

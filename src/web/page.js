@@ -379,8 +379,8 @@ const kintrelPage = {
       return place.push_button;
     if (this.el.help.open)
       return place.help_picture;
-    // The board is a focus stop of its own; the page with no control focused is the window
-    // itself, where Enter still confirms.
+    // The board is a place of its own only as a focus stop, where its cursor keys act; with
+    // nothing focused Enter still presses Exit.
     if (e === this.el.board)
       return place.board;
     return place.other;

@@ -19,7 +19,6 @@ std::string hex_text(const std::string& text) {
     return out.empty() ? "-" : out;
 }
 
-const char* const places[] = {"levels", "push_button", "help_button", "board", "picture"};
 const char* const buttons[] = {"easy", "medium", "hard", "reset", "new", "exit", "help"};
 const char* const whats[] = {"lit-yellow", "lit-cyan", "total",     "target",  "solved", "level",
                              "degree",     "notice",   "help-open", "seconds", "ended",  "stored"};
@@ -28,12 +27,11 @@ void print_step(const step& s) {
     std::printf("%d ", s.line);
     switch (s.kind) {
     case step_kind::key: {
-        const std::string key = s.key == key_name::f1       ? "F1"
-                                : s.key == key_name::enter  ? "Enter"
-                                : s.key == key_name::escape ? "Escape"
-                                                            : std::string("char:") + s.character;
+        const std::string key = s.key == key_name::character
+                                    ? std::string("char:") + s.character
+                                    : std::string(key_words[static_cast<int>(s.key)]);
         std::printf("key %s shift=%d ctrl=%d alt=%d %s\n", key.c_str(), s.shift, s.ctrl, s.alt,
-                    places[static_cast<int>(s.place)]);
+                    place_words[static_cast<int>(s.place)]);
         return;
     }
     case step_kind::press:
@@ -95,6 +93,8 @@ int main() {
                 std::printf(" %u", static_cast<unsigned>(r.seed));
         }
         std::printf("\n");
+        if (s.needs_board_stop)
+            std::printf("needs board_stop\n");
         for (const step& st : s.steps)
             print_step(st);
     }

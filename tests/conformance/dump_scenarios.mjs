@@ -18,6 +18,7 @@ for (const s of parseScenarios(readFileSync(TABLE_PATH, 'utf8'))) {
     out.push(line);
   }
   out.push(['random', ...s.random].join(' '));
+  if (s.needsBoardStop) out.push('needs board_stop');
   for (const st of s.steps) {
     const p = `${st.line} `;
     switch (st.kind) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -167,37 +168,36 @@ void parse_key(const std::vector<token>& w, int line, step& s) {
         *flag = true;
         start = plus + 1;
     }
-    if (last == "F1") {
-        s.key = key_name::f1;
-    } else if (last == "Enter") {
-        s.key = key_name::enter;
-    } else if (last == "Escape") {
-        s.key = key_name::escape;
+    bool named = false;
+    for (int k = 0; k < static_cast<int>(std::size(key_words)) && !named; ++k)
+        if (*key_words[k] != '\0' && last == key_words[k]) {
+            s.key = static_cast<key_name>(k);
+            named = true;
+        }
+    if (named) {
     } else if (last.size() == 6 && last.rfind("char:", 0) == 0 && last[5] >= 0x21 &&
                last[5] <= 0x7E) {
         s.key = key_name::character;
         s.character = last[5];
     } else {
-        throw parse_error(line,
-                          "unknown key '" + last + "' (F1, Enter, Escape or char:<printable>)");
+        throw parse_error(line, "unknown key '" + last +
+                                    "' (F1, Enter, Escape, Left, Right, Up, Down, Home, End, "
+                                    "Space or char:<printable>)");
     }
     if (w.size() == 4) {
         if (w[2].text != "in")
             throw parse_error(line, "expected 'in <place>' after the key");
         const std::string& p = w[3].text;
-        if (p == "levels")
-            s.place = focus_place::levels;
-        else if (p == "push_button")
-            s.place = focus_place::push_button;
-        else if (p == "help_button")
-            s.place = focus_place::help_button;
-        else if (p == "board")
-            s.place = focus_place::board;
-        else if (p == "picture")
-            s.place = focus_place::picture;
-        else
+        bool known = false;
+        for (int k = 0; k < static_cast<int>(std::size(place_words)) && !known; ++k)
+            if (p == place_words[k]) {
+                s.place = static_cast<focus_place>(k);
+                known = true;
+            }
+        if (!known)
             throw parse_error(line, "unknown place '" + p +
-                                        "' (levels, push_button, help_button, board, picture)");
+                                        "' (levels, push_button, help_button, board, picture, "
+                                        "board_stop)");
     }
 }
 
@@ -320,7 +320,7 @@ std::vector<scenario> parse_scenarios(std::string_view text) {
     std::vector<scenario> out;
     std::set<std::string> names;
     scenario* current = nullptr;
-    bool has_stored = false, has_size = false, has_random = false, ended = false;
+    bool has_stored = false, has_size = false, has_random = false, has_needs = false, ended = false;
     int number = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -346,7 +346,7 @@ std::vector<scenario> parse_scenarios(std::string_view text) {
             current = &out.back();
             current->name = w[1].text;
             current->line = number;
-            has_stored = has_size = has_random = ended = false;
+            has_stored = has_size = has_random = has_needs = ended = false;
             continue;
         }
         if (current == nullptr)
@@ -361,14 +361,22 @@ std::vector<scenario> parse_scenarios(std::string_view text) {
             current = nullptr;
             continue;
         }
-        if (head == "stored" || head == "size" || head == "random") {
+        if (head == "stored" || head == "size" || head == "random" || head == "needs") {
             if (!current->steps.empty())
                 throw parse_error(number, "'" + head + "' after the first event or expectation");
-            bool& seen = head == "stored" ? has_stored : head == "size" ? has_size : has_random;
+            bool& seen = head == "stored"  ? has_stored
+                         : head == "size"  ? has_size
+                         : head == "needs" ? has_needs
+                                           : has_random;
             if (seen)
                 throw parse_error(number, "'" + head + "' given twice");
             seen = true;
-            if (head == "stored") {
+            if (head == "needs") {
+                expect_count(w, 2, number, "needs board_stop");
+                if (w[1].text != "board_stop" || w[1].quoted)
+                    throw parse_error(number, "unknown need '" + w[1].text + "' (board_stop)");
+                current->needs_board_stop = true;
+            } else if (head == "stored") {
                 parse_stored(w, number, current->stored);
             } else if (head == "size") {
                 expect_count(w, 3, number, "size <w> <h>");
@@ -395,6 +403,8 @@ std::vector<scenario> parse_scenarios(std::string_view text) {
         if (head == "key") {
             s.kind = step_kind::key;
             parse_key(w, number, s);
+            if (s.place == focus_place::board_stop && !current->needs_board_stop)
+                throw parse_error(number, "a key in board_stop needs 'needs board_stop' first");
         } else if (head == "press" || head == "move") {
             s.kind = head == "press" ? step_kind::press : step_kind::move;
             expect_count(w, 3, number, "press|move <x> <y>");
@@ -480,13 +490,9 @@ std::string describe(const step& s) {
             out += "ctrl+";
         if (s.alt)
             out += "alt+";
-        out += s.key == key_name::f1       ? "F1"
-               : s.key == key_name::enter  ? "Enter"
-               : s.key == key_name::escape ? "Escape"
-                                           : std::string("char:") + s.character;
-        static const char* const places[] = {"levels", "push_button", "help_button", "board",
-                                             "picture"};
-        out += std::string(" in ") + places[static_cast<int>(s.place)];
+        out += s.key == key_name::character ? std::string("char:") + s.character
+                                            : std::string(key_words[static_cast<int>(s.key)]);
+        out += std::string(" in ") + place_words[static_cast<int>(s.place)];
         return out;
     }
     case step_kind::press:

@@ -38,8 +38,15 @@ struct random_answer {
     std::uint32_t seed = 0;
 };
 
-enum class key_name { f1, enter, escape, character };
-enum class focus_place { levels, push_button, help_button, board, picture };
+enum class key_name { f1, enter, escape, character, left, right, up, down, home, end, space };
+// board: the game window with no control focused; board_stop: the board's own focus stop.
+enum class focus_place { levels, push_button, help_button, board, picture, board_stop };
+
+// The named keys' words in the table, indexed by key_name (character has none: char:<c>).
+inline constexpr const char* key_words[] = {"F1", "Enter", "Escape", "",    "Left", "Right",
+                                            "Up", "Down",  "Home",   "End", "Space"};
+inline constexpr const char* place_words[] = {"levels", "push_button", "help_button",
+                                              "board",  "picture",     "board_stop"};
 enum class button { easy, medium, hard, reset, new_game, exit, help };
 
 enum class step_kind { key, press, move, resize, click, close_help, close, tick, expect };
@@ -86,6 +93,9 @@ struct scenario {
     stored_setting stored;
     int width = 0, height = 0;
     std::vector<random_answer> random;
+    // 'needs board_stop': the board is a focus stop of its own. A front end without one (the
+    // Win32 dialog) leaves the scenario out.
+    bool needs_board_stop = false;
     std::vector<step> steps;
 };
 

@@ -16,7 +16,8 @@ export const TABLE_PATH = fileURLToPath(new URL('./scenarios.txt', import.meta.u
 const INT32_MIN = -2147483648;
 const INT32_MAX = 2147483647;
 const UINT32_MAX = 4294967295;
-const PLACES = ['levels', 'push_button', 'help_button', 'board', 'picture'];
+const PLACES = ['levels', 'push_button', 'help_button', 'board', 'picture', 'board_stop'];
+const NAMED_KEYS = ['F1', 'Enter', 'Escape', 'Left', 'Right', 'Up', 'Down', 'Home', 'End', 'Space'];
 const BUTTONS = ['easy', 'medium', 'hard', 'reset', 'new', 'exit', 'help'];
 
 // Words of a line; a quoted text is one word; '#' outside a text starts a comment.
@@ -98,14 +99,15 @@ function parseKey(w, n, s) {
     s[modifier] = true;
     start = plus + 1;
   }
-  if (last === 'F1' || last === 'Enter' || last === 'Escape') {
+  if (NAMED_KEYS.includes(last)) {
     s.key = last;
   } else if (last.length === 6 && last.startsWith('char:') &&
              last.charCodeAt(5) >= 0x21 && last.charCodeAt(5) <= 0x7e) {
     s.key = 'char';
     s.character = last[5];
   } else {
-    throw new ScenarioError(n, `unknown key '${last}' (F1, Enter, Escape or char:<printable>)`);
+    throw new ScenarioError(n, `unknown key '${last}' (F1, Enter, Escape, Left, Right, Up, Down, ` +
+      'Home, End, Space or char:<printable>)');
   }
   if (w.length === 4) {
     if (w[2].text !== 'in') throw new ScenarioError(n, "expected 'in <place>' after the key");
@@ -198,9 +200,9 @@ export function isEnding(step) {
 
 // The whole table as a list of scenarios:
 //   { name, line, stored: {kind: 'none'|'integer'|'text', value?, text?, registry?},
-//     width, height, random: [seed number | 'fail', ...], steps: [...] }
-// A step has kind 'key' {key: 'F1'|'Enter'|'Escape'|'char', character?, shift, ctrl, alt,
-// place}, 'press'/'move' {x, y}, 'resize' {width, height}, 'click' {button}, 'close-help',
+//     width, height, random: [seed number | 'fail', ...], needsBoardStop, steps: [...] }
+// A step has kind 'key' {key: 'F1'|'Enter'|'Escape'|'Left'|'Right'|'Up'|'Down'|'Home'|'End'|
+// 'Space'|'char', character?, shift, ctrl, alt, place}, 'press'/'move' {x, y}, 'resize' {width, height}, 'click' {button}, 'close-help',
 // 'close', 'tick' {seconds} or 'expect' {what, values}: values is a list of numbers (bits
 // sorted, rows power 0 first, yes/visible 1 and no/hidden 0), or null for 'expect stored none'.
 // Every step carries its line.
@@ -225,9 +227,9 @@ export function parseScenarios(text) {
       if (names.has(w[1].text)) throw new ScenarioError(n, `scenario '${w[1].text}' comes twice`);
       names.add(w[1].text);
       current = { name: w[1].text, line: n, stored: null, width: 0, height: 0, random: [],
-                  steps: [] };
+                  needsBoardStop: false, steps: [] };
       out.push(current);
-      seen = { stored: false, size: false, random: false };
+      seen = { stored: false, size: false, random: false, needs: false };
       ended = false;
       continue;
     }
@@ -240,12 +242,17 @@ export function parseScenarios(text) {
       current = null;
       continue;
     }
-    if (head === 'stored' || head === 'size' || head === 'random') {
+    if (head === 'stored' || head === 'size' || head === 'random' || head === 'needs') {
       if (current.steps.length > 0)
         throw new ScenarioError(n, `'${head}' after the first event or expectation`);
       if (seen[head]) throw new ScenarioError(n, `'${head}' given twice`);
       seen[head] = true;
-      if (head === 'stored') {
+      if (head === 'needs') {
+        count(w, 2, n, 'needs board_stop');
+        if (w[1].text !== 'board_stop' || w[1].quoted)
+          throw new ScenarioError(n, `unknown need '${w[1].text}' (board_stop)`);
+        current.needsBoardStop = true;
+      } else if (head === 'stored') {
         current.stored = parseStored(w, n);
       } else if (head === 'size') {
         count(w, 3, n, 'size <w> <h>');
@@ -265,6 +272,8 @@ export function parseScenarios(text) {
       case 'key':
         Object.assign(s, { kind: 'key', shift: false, ctrl: false, alt: false, place: 'board' });
         parseKey(w, n, s);
+        if (s.place === 'board_stop' && !current.needsBoardStop)
+          throw new ScenarioError(n, "a key in board_stop needs 'needs board_stop' first");
         break;
       case 'press':
       case 'move':

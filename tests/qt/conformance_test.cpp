@@ -1,5 +1,6 @@
 // The shared behaviour table played on the Qt program: the whole run on a settings file, with
 // Qt events delivered on the offscreen platform, one step per turn of whichever event loop runs.
+#include "board_stop.hpp"
 #include "driver_support.hpp"
 #include "game_window.hpp"
 #include "help_face_button.hpp"
@@ -171,6 +172,9 @@ class player {
         case cf::focus_place::board:
             window_->setFocus(Qt::OtherFocusReason);
             return window_;
+        case cf::focus_place::board_stop:
+            window_->board()->setFocus(Qt::TabFocusReason);
+            return window_->board();
         case cf::focus_place::picture: {
             const std::vector<QWidget*> pictures = help_windows();
             if (pictures.empty()) {
@@ -208,6 +212,28 @@ class player {
         case cf::key_name::escape:
             key = Qt::Key_Escape;
             text = QString(QChar(0x1B));
+            break;
+        case cf::key_name::left:
+            key = Qt::Key_Left;
+            break;
+        case cf::key_name::right:
+            key = Qt::Key_Right;
+            break;
+        case cf::key_name::up:
+            key = Qt::Key_Up;
+            break;
+        case cf::key_name::down:
+            key = Qt::Key_Down;
+            break;
+        case cf::key_name::home:
+            key = Qt::Key_Home;
+            break;
+        case cf::key_name::end:
+            key = Qt::Key_End;
+            break;
+        case cf::key_name::space:
+            key = Qt::Key_Space;
+            text = QStringLiteral(" ");
             break;
         case cf::key_name::character: {
             const char c = st.character;

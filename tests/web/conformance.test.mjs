@@ -25,11 +25,18 @@ async function focus(page, place) {
   case 'picture':
     await page.focus('#help-ok');
     break;
+  case 'board_stop':
+    // The board itself is the stop.
+    await page.focus('#board');
+    break;
   default:
     // The game window itself, no control focused.
     await page.evaluate(() => document.activeElement && document.activeElement.blur());
   }
 }
+
+// The table's key words that the browser names otherwise.
+const KEYS = { Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
 
 async function key(page, step) {
   await focus(page, step.place);
@@ -42,7 +49,7 @@ async function key(page, step) {
     modifiers.push('Alt');
   for (const m of modifiers)
     await page.keyboard.down(m);
-  await page.keyboard.press(step.key === 'char' ? step.character : step.key);
+  await page.keyboard.press(step.key === 'char' ? step.character : (KEYS[step.key] || step.key));
   for (const m of modifiers.reverse())
     await page.keyboard.up(m);
 }

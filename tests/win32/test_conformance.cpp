@@ -60,10 +60,11 @@ std::optional<std::optional<std::int32_t>> registry_value(const cf::stored_setti
     return std::nullopt;
 }
 
+// The dialog's board is no focus stop of its own: rows that need one say so and stay out.
 std::vector<cf::scenario> win32_rows() {
     std::vector<cf::scenario> rows;
     for (cf::scenario& s : cf::parse_scenarios(cf::built_in_scenarios()))
-        if (registry_value(s.stored))
+        if (registry_value(s.stored) && !s.needs_board_stop)
             rows.push_back(std::move(s));
     return rows;
 }
@@ -290,6 +291,11 @@ class player {
             ::SendMessageW(hwnd, DM_SETDEFID, IDOK, 0);
             ::SetFocus(nullptr);
             return hwnd;
+        case cf::focus_place::board_stop:
+            // Rows that need it are left out (win32_rows); none should come here.
+            ADD_FAILURE() << s_.name << ": " << cf::describe(st)
+                          << ": the dialog has no board stop";
+            return nullptr;
         case cf::focus_place::picture: {
             const std::vector<HWND> pictures = help_windows();
             if (pictures.empty()) {
@@ -325,6 +331,28 @@ class player {
             break;
         case cf::key_name::escape:
             ::PostMessageW(to, down, VK_ESCAPE, flags);
+            break;
+        case cf::key_name::left:
+            ::PostMessageW(to, down, VK_LEFT, flags);
+            break;
+        case cf::key_name::right:
+            ::PostMessageW(to, down, VK_RIGHT, flags);
+            break;
+        case cf::key_name::up:
+            ::PostMessageW(to, down, VK_UP, flags);
+            break;
+        case cf::key_name::down:
+            ::PostMessageW(to, down, VK_DOWN, flags);
+            break;
+        case cf::key_name::home:
+            ::PostMessageW(to, down, VK_HOME, flags);
+            break;
+        case cf::key_name::end:
+            ::PostMessageW(to, down, VK_END, flags);
+            break;
+        case cf::key_name::space:
+            ::PostMessageW(to, down, VK_SPACE, flags);
+            ::PostMessageW(to, system ? WM_SYSCHAR : WM_CHAR, ' ', flags);
             break;
         case cf::key_name::character: {
             WPARAM c = static_cast<unsigned char>(st.character);
