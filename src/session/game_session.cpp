@@ -96,7 +96,18 @@ std::optional<std::int32_t> game_session::end_game(ending how, std::int32_t chec
         return std::nullopt;
     if (how == ending::confirmed)
         game_.current_level = checked_level;
+    if (how != ending::suspended && !ended_at_ms_) {
+        tick();
+        ended_at_ms_ = clock_();
+    }
     return game_.current_level;
+}
+
+void game_session::resume() {
+    if (!ended_at_ms_)
+        return;
+    clock_origin_ms_ += clock_() - *ended_at_ms_;
+    ended_at_ms_.reset();
 }
 
 void game_session::settle() {
@@ -293,7 +304,7 @@ response game_session::toggle(model::factor which, std::int32_t bit) {
 }
 
 void game_session::tick() {
-    if (!started_)
+    if (!started_ || ended_at_ms_)
         return;
     const std::int64_t due = (clock_() - clock_origin_ms_) / clock_period_ms;
     if (due <= seconds_counted_)
@@ -345,6 +356,18 @@ bool game_session::resized(int client_width, int client_height) {
         return false;
     notice_visible_ = false;
     return true;
+}
+
+page_layout game_session::touch_layout(int viewport_width, int viewport_height) const {
+    const int degree = game_.degree;
+    if (view::cell_size_rule(viewport_width, viewport_height, degree, origin_x_, origin_y_) >=
+        touch_target_size)
+        return {true, viewport_width, viewport_height};
+    // The cell the viewport's width allows, never below a finger's; the page scrolls down.
+    const int across = (viewport_width - 3 * origin_x_) / (2 * degree);
+    const view::client_size own = view::client_size_for_cell(
+        across > touch_target_size ? across : touch_target_size, degree, origin_x_, origin_y_);
+    return {false, own.width, own.height};
 }
 
 view::button_row_layout game_session::layout(int client_width, int client_height, int reset_width,
@@ -416,6 +439,16 @@ std::string game_session::board_description() const {
     const std::string state = game_.solved ? texts::solved_status(game_.elapsed_seconds)
                                            : texts::wrong_columns_text(wrong_columns()) + ".";
     return state + " " + texts::rows_text(target_row(), total_row()) + " " + cursor_description();
+}
+
+std::vector<column_state> game_session::columns() const {
+    std::vector<column_state> out;
+    for (int power = 2 * game_.degree; power >= 0; --power) {
+        const std::int32_t target = game_.target_coeffs[power];
+        const std::int32_t total = game_.total_coeffs[power];
+        out.push_back({power, target, total, total - target});
+    }
+    return out;
 }
 
 } // namespace kintrel::session

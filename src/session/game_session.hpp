@@ -22,6 +22,9 @@ namespace kintrel::session {
 inline constexpr int level_count = 3;
 // No level is chosen (none of the level buttons is checked).
 inline constexpr std::int32_t no_level = -1;
+// A finger's target around a blob is a square this many CSS pixels wide, centred on the blob;
+// a cell this wide keeps the targets of neighbouring blobs apart.
+inline constexpr int touch_target_size = 24;
 // A front end's source of clock ticks fires this often; the count itself comes from the clock.
 inline constexpr int clock_period_ms = 1000;
 // A start that cannot draw a puzzle tries this often before it gives up.
@@ -63,6 +66,28 @@ struct key_event {
     bool ctrl = false;
     bool alt = false;
     bool meta = false;
+};
+
+// How a page lays the board out in a viewport. Where the viewport gives a cell a finger can play,
+// the board fills it and the controls stand on it as the window's table puts them. Otherwise
+// the board takes a size of its own, in which its cell is at least touch_target_size, the
+// controls stand outside it, and the page scrolls.
+struct page_layout {
+    bool fills_viewport;
+    // The board's client size: the viewport's, or its own.
+    int width;
+    int height;
+    friend bool operator==(const page_layout&, const page_layout&) = default;
+};
+
+// One column of the board as a screen reader reads it: its power, the Target and the Total there,
+// and the Total less the Target.
+struct column_state {
+    std::int32_t power;
+    std::int32_t target;
+    std::int32_t total;
+    std::int32_t difference;
+    friend bool operator==(const column_state&, const column_state&) = default;
 };
 
 // Where the keyboard focus is when the key comes.
@@ -138,6 +163,11 @@ class game_session {
     // level (checked_level: 0..2, or no_level). None after a failed start.
     std::optional<std::int32_t> end_game(ending how, std::int32_t checked_level = no_level);
 
+    // After an ending that was not a suspension, the same board comes back: its puzzle, its
+    // lines and its clock, which did not count the time in between.
+    void resume();
+    bool ended() const { return ended_at_ms_.has_value(); }
+
     // --- commands ---
 
     response new_game();
@@ -198,6 +228,8 @@ class game_session {
     // board, for the widths the Reset and New buttons were made with.
     view::button_row_layout layout(int client_width, int client_height, int reset_width,
                                    int new_width);
+    // The board's place in a viewport of this size, for the degree in force.
+    page_layout touch_layout(int viewport_width, int viewport_height) const;
     // The whole paint pass: the cell size, then the board.
     void paint(gfx::draw_context& dc, int client_width, int client_height);
 
@@ -223,6 +255,8 @@ class game_session {
     std::uint64_t paints() const { return paints_; }
     // A status line's text, such as a live region's: the solved text, or empty.
     std::string status_text() const;
+    // The columns in screen order, left to right: powers 2*degree down to 0.
+    std::vector<column_state> columns() const;
 
     // --- the board's state in words, for screen readers ---
 
@@ -272,6 +306,8 @@ class game_session {
     board_cursor cursor_;
     std::string announcement_;
     std::uint64_t announcements_ = 0;
+    // When the game ended, while it stays ended.
+    std::optional<std::int64_t> ended_at_ms_;
 };
 
 } // namespace kintrel::session

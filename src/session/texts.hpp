@@ -71,4 +71,8 @@ std::string toggled_text(model::factor which, std::int32_t bit, bool on, int wro
 std::string rows_text(const std::vector<std::int32_t>& target,
                       const std::vector<std::int32_t>& total);
 
+// The columns of the board's state as a screen reader reads them, and the table's caption.
+inline constexpr const char* columns_caption = "Columns";
+inline constexpr const char* column_headers[] = {"Power", "Target", "Total", "Difference"};
+
 } // namespace kintrel::session::texts

@@ -11,6 +11,11 @@ int cell_size_rule(int client_width, int client_height, int degree, int origin_x
     return std::min(width_term, height_term);
 }
 
+client_size client_size_for_cell(int cell_size, int degree, int origin_x, int origin_y) {
+    const int board = 2 * degree * cell_size;
+    return {3 * origin_x + board, 3 * origin_y + 200 + board};
+}
+
 button_row_layout layout_button_row(int client_width, int degree, int cell_size, int origin_y,
                                     int reset_width, int new_width) {
     button_row_layout row{};

@@ -7,6 +7,17 @@ namespace kintrel::view {
 // The smaller of the width and height terms; 0 or negative when the client area is too small.
 int cell_size_rule(int client_width, int client_height, int degree, int origin_x, int origin_y);
 
+// A client area's size in pixels.
+struct client_size {
+    int width;
+    int height;
+    friend bool operator==(const client_size&, const client_size&) = default;
+};
+
+// The smallest client area in which cell_size_rule gives this cell: 3 X0 + 2 n c across and
+// 3 Y0 + 200 + 2 n c down.
+client_size client_size_for_cell(int cell_size, int degree, int origin_x, int origin_y);
+
 struct button_row_layout {
     int top;
     int reset_x;

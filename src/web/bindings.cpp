@@ -69,6 +69,28 @@ std::string status_text(const session::game_session& game) {
     return game.status_text();
 }
 
+std::string announcement(const session::game_session& game) {
+    return game.announcement();
+}
+
+// The count goes into a JavaScript number; it never comes near 2^53.
+double announcements(const session::game_session& game) {
+    return static_cast<double>(game.announcements());
+}
+
+val columns(const session::game_session& game) {
+    val out = val::array();
+    for (const session::column_state& c : game.columns()) {
+        val column = val::object();
+        column.set("power", c.power);
+        column.set("target", c.target);
+        column.set("total", c.total);
+        column.set("difference", c.difference);
+        out.call<void>("push", column);
+    }
+    return out;
+}
+
 // The store's text, or null when it holds none: the session reads a missing value as it reads
 // an empty one.
 std::int32_t parse_stored_level(const val& text) {
@@ -154,6 +176,11 @@ val page_texts() {
     texts.set("ended_level_kept", std::string(session::texts::ended_level_kept));
     texts.set("help_title", std::string(session::texts::help_title));
     texts.set("help_button", std::string(session::texts::help_button));
+    texts.set("columns_caption", std::string(session::texts::columns_caption));
+    val headers = val::array();
+    for (const char* header : session::texts::column_headers)
+        headers.call<void>("push", std::string(header));
+    texts.set("column_headers", headers);
     return texts;
 }
 
@@ -172,7 +199,14 @@ EMSCRIPTEN_BINDINGS(kintrel) {
         .value("enter", session::key_name::enter)
         .value("escape", session::key_name::escape)
         .value("character", session::key_name::character)
-        .value("other", session::key_name::other);
+        .value("other", session::key_name::other)
+        .value("left", session::key_name::left)
+        .value("right", session::key_name::right)
+        .value("up", session::key_name::up)
+        .value("down", session::key_name::down)
+        .value("home", session::key_name::home)
+        .value("end", session::key_name::end)
+        .value("space", session::key_name::space);
     enum_<session::focus_place>("focus_place")
         .value("levels", session::focus_place::levels)
         .value("push_button", session::focus_place::push_button)
@@ -198,6 +232,10 @@ EMSCRIPTEN_BINDINGS(kintrel) {
         .field("open_help", &session::response::open_help)
         .field("end", &end_of, &set_end)
         .field("handled", &session::response::handled);
+    value_object<session::page_layout>("page_layout")
+        .field("fills_viewport", &session::page_layout::fills_viewport)
+        .field("width", &session::page_layout::width)
+        .field("height", &session::page_layout::height);
     value_object<view::button_row_layout>("button_row_layout")
         .field("top", &view::button_row_layout::top)
         .field("reset_x", &view::button_row_layout::reset_x)
@@ -217,6 +255,9 @@ EMSCRIPTEN_BINDINGS(kintrel) {
         .function("notice_visible", &game_session::notice_visible)
         .function("layout", &game_session::layout)
         .function("end_game", &end_game)
+        .function("resume", &game_session::resume)
+        .function("ended", &game_session::ended)
+        .function("touch_layout", &game_session::touch_layout)
         .function("level_button", &game_session::level_button)
         .function("level", &game_session::level)
         .function("solved", &game_session::solved)
@@ -227,7 +268,15 @@ EMSCRIPTEN_BINDINGS(kintrel) {
         .function("degree", &game_session::degree)
         .function("total_row", &total_row)
         .function("target_row", &target_row)
-        .function("status_text", &status_text);
+        .function("status_text", &status_text)
+        .function("announcement", &announcement)
+        .function("announcements", &announcements)
+        .function("wrong_columns", &game_session::wrong_columns)
+        .function("focus_board", &game_session::focus_board)
+        .function("board_focused", &game_session::board_focused)
+        .function("toggle_cursor_line", &game_session::toggle_cursor_line)
+        .function("touch", &game_session::touch)
+        .function("columns", &columns);
     class_<web::web_game, base<game_session>>("game")
         .constructor(&make_game, allow_raw_pointers())
         .function("paint", &web::web_game::paint)
@@ -241,4 +290,5 @@ EMSCRIPTEN_BINDINGS(kintrel) {
     function("help_controls", &help_controls);
     function("page_texts", &page_texts);
     constant("clock_period_ms", session::clock_period_ms);
+    constant("touch_target_size", session::touch_target_size);
 }

@@ -39,14 +39,20 @@ const kintrelPage = {
   radios: [],
   game: null,
   texts: null,
-  // The client size the game was last told of.
+  // The client size the game was last told of, and the board's device pixels.
   size: [0, 0],
+  device: [0, 0],
+  // The board's cells in the table of columns, by row, once made.
+  column_cells: [],
+  // The session's count of announcements last put in the live region.
+  announced: 0,
   clock_timer: 0,
   worker_asked: false,
 
   init() {
-    for (const id of ['board', 'help-button', 'reset', 'new', 'exit', 'notice', 'status',
-                      'ended-title', 'ended-text', 'play-again', 'help', 'help-ok'])
+    for (const id of ['board', 'help-button', 'levels', 'reset', 'new', 'exit', 'notice',
+                      'status', 'columns', 'ended-title', 'ended-text', 'play-again', 'help',
+                      'help-ok', 'help-picture'])
       this.el[id] = document.getElementById(id);
     this.radios = Array.from(document.querySelectorAll('#levels input'));
     Module.canvasContext = this.el.board.getContext('2d', { alpha: false });
@@ -72,8 +78,25 @@ const kintrelPage = {
     this.texts = Module.page_texts();
     document.getElementById('help-title').textContent = this.texts.help_title;
     this.el['help-button'].setAttribute('aria-label', this.texts.help_button);
+    this.el.columns.querySelector('caption').textContent = this.texts.columns_caption;
+    const head = this.el.columns.querySelector('thead tr');
+    for (const text of this.texts.column_headers) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = text;
+      head.appendChild(th);
+    }
     this.place_controls();
     this.start();
+    // The help picture comes after the board's first paint, never before it.
+    requestAnimationFrame(() => setTimeout(() => this.fetch_help_picture(), 0));
+  },
+
+  fetch_help_picture() {
+    const picture = this.el['help-picture'];
+    if (picture.dataset.srcset)
+      picture.srcset = picture.dataset.srcset;
+    picture.src = picture.dataset.src;
   },
 
   // The controls where the dialog's table puts them, with its captions; the push buttons take
@@ -90,13 +113,20 @@ const kintrelPage = {
                       reset_button: this.el.reset };
     for (const c of Module.game_controls()) {
       if (c.name in levels) {
+        // The group stands where the table puts Easy; each button is a finger's target high,
+        // so the three stand a little further apart than the table's.
         const label = this.radios[levels[c.name]].parentElement;
-        at(label, c);
+        label.style.minWidth = c.width + 'px';
         label.querySelector('span').textContent = c.text;
+        if (c.name === 'easy') {
+          this.el.levels.style.left = c.x + 'px';
+          this.el.levels.style.top = c.y + 'px';
+        }
       } else if (c.name in buttons) {
+        // At least the Win32 button's size, and never below a finger's target.
         const button = buttons[c.name];
-        button.style.width = c.width + 'px';
-        button.style.height = c.height + 'px';
+        button.style.minWidth = c.width + 'px';
+        button.style.minHeight = Math.max(c.height, Module.touch_target_size) + 'px';
         button.textContent = c.text;
       } else {
         // The notice keeps its distance from the client's bottom edge.
@@ -137,20 +167,45 @@ const kintrelPage = {
     // The browser tests may set the random source's answers before the page loads; a player's
     // page has none, and the game draws from the system's source.
     this.game = new Module.game(window.kintrelTestRandom || []);
+    this.el.status.textContent = '';
+    this.announced = 0;
     if (!this.game.start(Module.parse_stored_level(kintrelStore.read()))) {
       this.show_ended(this.texts.start_failure, false);
       return;
     }
+    this.play();
+    performance.mark('kintrel-first-board');
+  },
+
+  // The board in play, first or again.
+  play() {
     this.state = 'playing';
     document.body.dataset.state = 'playing';
     this.size = [0, 0];
     this.show_level();
+    this.arrange();
     this.fit(null);
     performance.mark('kintrel-first-board');
     this.keep_offline();
     // The game counts the seconds from its own clock; the timer only prompts it.
     clearInterval(this.clock_timer);
     this.clock_timer = setInterval(() => this.game.tick(), Module.clock_period_ms);
+  },
+
+  // The board fills the viewport, or takes the size of its own that the game gives it.
+  arrange() {
+    if (!this.playing())
+      return;
+    const root = document.documentElement;
+    const l = this.game.touch_layout(window.innerWidth, window.innerHeight);
+    root.dataset.layout = l.fills_viewport ? 'fills' : 'own';
+    const board = this.el.board.style;
+    if (l.fills_viewport) {
+      board.width = board.height = '';
+      return;
+    }
+    board.width = l.width + 'px';
+    board.height = l.height + 'px';
   },
 
   // The canvas follows the viewport; its backing store follows the device pixels. A size
@@ -165,10 +220,18 @@ const kintrelPage = {
       return;
     let device_width = Math.round(width * window.devicePixelRatio);
     let device_height = Math.round(height * window.devicePixelRatio);
-    if (entry && entry.devicePixelContentBoxSize) {
-      device_width = entry.devicePixelContentBoxSize[0].inlineSize;
-      device_height = entry.devicePixelContentBoxSize[0].blockSize;
+    const box = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    // The observer's device box snaps a fractional ratio exactly; one that disagrees with the
+    // ratio by more than that (a ratio the page learnt after the box was measured) is stale.
+    if (box && Math.abs(box.inlineSize - width * window.devicePixelRatio) < 1 &&
+        Math.abs(box.blockSize - height * window.devicePixelRatio) < 1) {
+      device_width = box.inlineSize;
+      device_height = box.blockSize;
+    } else if (!entry && width === this.size[0] && height === this.size[1]) {
+      // The same size again (a new degree): the device pixels the browser last reported.
+      [device_width, device_height] = this.device;
     }
+    this.device = [device_width, device_height];
     this.game.resized(width, height);
     this.size = [width, height];
     this.el.notice.hidden = !this.game.notice_visible();
@@ -178,6 +241,8 @@ const kintrelPage = {
     }
     Module.canvasContext.setTransform(device_width / width, 0, 0, device_height / height, 0, 0);
     this.repaint();
+    if (document.documentElement.dataset.layout !== 'fills')
+      return;
     const row = this.game.layout(width, height, this.el.reset.offsetWidth,
                                  this.el.new.offsetWidth);
     // (Emscripten 3.1.6's script minifier mangles destructuring in a for-of loop.)
@@ -190,18 +255,61 @@ const kintrelPage = {
 
   repaint() {
     this.game.paint(this.size[0], this.size[1]);
-    // Screen readers hear the news the board shows.
-    const status = this.game.status_text();
-    if (this.el.status.textContent !== status)
-      this.el.status.textContent = status;
+    this.show_columns();
+  },
+
+  // The table of columns as the board shows them, cell by cell where a cell changed.
+  show_columns() {
+    const rows = this.game.columns();
+    const body = this.el.columns.tBodies[0];
+    if (this.column_cells.length !== rows.length) {
+      body.textContent = '';
+      this.column_cells = rows.map(() => {
+        const tr = body.insertRow();
+        const th = document.createElement('th');
+        th.scope = 'row';
+        tr.appendChild(th);
+        return [th, tr.insertCell(), tr.insertCell(), tr.insertCell()];
+      });
+    }
+    rows.forEach((row, i) => {
+      const texts = [row.power, row.target, row.total, row.difference];
+      this.column_cells[i].forEach((cell, j) => {
+        const text = String(texts[j]);
+        if (cell.textContent !== text)
+          cell.textContent = text;
+      });
+    });
+  },
+
+  // Screen readers hear the session's news: the line a toggle changed and the columns still
+  // wrong, the solved text, the cursor's line. The same news twice is said twice.
+  announce() {
+    const count = this.game.announcements();
+    if (count === this.announced)
+      return;
+    this.announced = count;
+    let text = this.game.announcement();
+    if (text === this.el.status.textContent)
+      text += '\u00a0';
+    this.el.status.textContent = text;
   },
 
   // What the page does after a call; the result says whether the game took the event.
   apply(r) {
     if (r.show_level)
       this.show_level();
-    if (r.repaint)
-      this.repaint();
+    if (r.repaint) {
+      // A new level may ask for another board size; the same size repaints at once.
+      const before = this.el.board.style.width + this.el.board.style.height +
+                     document.documentElement.dataset.layout;
+      this.arrange();
+      const after = this.el.board.style.width + this.el.board.style.height +
+                    document.documentElement.dataset.layout;
+      if (before === after)
+        this.fit(null);
+    }
+    this.announce();
     if (r.open_help)
       this.open_help();
     if (r.end !== undefined)
@@ -253,6 +361,7 @@ const kintrelPage = {
 
   show_ended(text, can_play_again) {
     this.state = 'ended';
+    document.documentElement.dataset.layout = 'fills';
     clearInterval(this.clock_timer);
     document.body.dataset.state = 'ended';
     this.el['ended-text'].textContent = text;
@@ -260,8 +369,10 @@ const kintrelPage = {
     this.el['play-again'].focus();
   },
 
+  // The same board again: its puzzle, its lines and its clock.
   play_again() {
-    this.start();
+    this.game.resume();
+    this.play();
     if (this.playing()) {
       const checked = this.radios.find((radio) => radio.checked) || this.radios[0];
       checked.focus();
@@ -287,6 +398,10 @@ const kintrelPage = {
     return place.other;
   },
 
+  // The board's own keys, by the browser's names.
+  board_keys: { ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
+                Home: 'home', End: 'end', ' ': 'space' },
+
   // A key as the browser saw it, in the session's words.
   key_event(event) {
     const names = Module.key_name;
@@ -298,6 +413,8 @@ const kintrelPage = {
       name = names.enter;
     else if (event.key === 'Escape')
       name = names.escape;
+    else if (event.key in this.board_keys)
+      name = names[this.board_keys[event.key]];
     else if ([...event.key].length === 1) { // one character, astral ones included
       name = names.character;
       character = event.key.codePointAt(0);
@@ -313,6 +430,8 @@ const kintrelPage = {
         event.preventDefault();
       return;
     }
+    if (document.activeElement === this.el.board && !this.game.board_focused())
+      this.apply(this.game.focus_board(true));
     if (this.apply(this.game.key(this.key_event(event), this.focus_place())))
       event.preventDefault();
   },
@@ -323,7 +442,9 @@ const kintrelPage = {
       if (!this.playing() || event.button !== 0)
         return;
       board.setPointerCapture(event.pointerId);
-      this.apply(this.game.press(...this.point(event)));
+      // A finger takes the nearest blob within its target; a mouse or a pen the one under it.
+      const at = this.point(event);
+      this.apply(event.pointerType === 'touch' ? this.game.touch(...at) : this.game.press(...at));
     });
     // Touch has no hover; a mouse or a pen in the air has.
     board.addEventListener('pointermove', (event) => {
@@ -335,6 +456,16 @@ const kintrelPage = {
         this.hover(-1, -1);
     });
     board.addEventListener('contextmenu', (event) => event.preventDefault());
+    // The cursor shows while the board has the keyboard focus.
+    // A click that focuses the board shows no ring; a key on the board shows it from then on.
+    board.addEventListener('focus', () => {
+      if (this.playing() && board.matches(':focus-visible'))
+        this.apply(this.game.focus_board(true));
+    });
+    board.addEventListener('blur', () => {
+      if (this.playing())
+        this.apply(this.game.focus_board(false));
+    });
     // A tap is a press already; the click the browser makes of it would land on whichever
     // control lies near the tap, as touch adjustment picks it. A click listener also makes
     // the board a target of that adjustment, so a tap on a blob beside a control stays a tap
@@ -372,6 +503,17 @@ const kintrelPage = {
         suspend();
     });
 
+    window.addEventListener('resize', () => this.arrange());
+    // A board larger than the viewport may hear of a new device pixel ratio from no resize
+    // observer: the ratio's own query tells it.
+    const watch_ratio = () => {
+      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+        this.size = [0, 0];
+        this.fit(null);
+        watch_ratio();
+      }, { once: true });
+    };
+    watch_ratio();
     const observer_box = { box: 'device-pixel-content-box' };
     const observer = new ResizeObserver((entries) => this.fit(entries[entries.length - 1]));
     try {

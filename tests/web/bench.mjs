@@ -154,6 +154,11 @@ const visit_page = await visit.newPage();
 await visit_page.goto(game.url);
 await visit_page.waitForFunction(() => document.body.dataset.state === 'playing');
 await visit_page.evaluate(() => navigator.serviceWorker.ready);
+// The help picture loads after the first board: wait until it has, so that it is counted.
+await visit_page.waitForFunction(() => {
+  const img = document.getElementById('help-picture');
+  return img.complete && img.naturalWidth > 0;
+});
 await visit_page.waitForLoadState('networkidle');
 const files = [];
 for (const r of responses) {

@@ -146,39 +146,6 @@ test('a click on either blob of a line switches it on and off', async ({ page })
   expect(errors).toEqual([]);
 });
 
-test.describe('touch', () => {
-  test.use({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 },
-             deviceScaleFactor: 3 });
-
-  test('taps toggle blobs with no hover arrows, and a double tap does not zoom',
-       async ({ page }) => {
-    await open(page, undefined);
-    const phone = geometry(390, 844, 8);
-    expect(phone.c).toBe(15);
-    // Device pixels of the centre of yellow line 3 (bit 5), between two columns.
-    const line = { x: phone.X0 + 3 * phone.c + 10, y: phone.Y0 + phone.N - 3 * phone.c + 10 };
-    const device = async () => pixel(page, line.x * 3 + 1, line.y * 3 + 1);
-    const yellow = blob_centre(phone, 'upper_left_yellow', 3);
-    await page.touchscreen.tap(yellow.x, yellow.y);
-    expect(await device()).toEqual(colour.yellow);
-    // A tap on a cyan blob, with a yellow bit set, would draw arrows for a hovering mouse.
-    const cyan = blob_centre(phone, 'upper_right_cyan', 8);
-    await page.touchscreen.tap(cyan.x, cyan.y);
-    const band = await pixels(page, 0, phone.arrow_top * 3 - 6, 390 * 3, 36 * 3);
-    expect(count_of(band, colour.arrow)).toBe(0);
-    // Two quick taps toggle twice and leave the page's scale alone.
-    await page.touchscreen.tap(yellow.x, yellow.y);
-    await page.touchscreen.tap(yellow.x, yellow.y);
-    expect(await device()).toEqual(colour.yellow);
-    expect(await page.evaluate(() => window.visualViewport.scale)).toBe(1);
-    const style = await page.evaluate(() => {
-      const s = getComputedStyle(document.getElementById('board'));
-      return [s.touchAction, s.userSelect];
-    });
-    expect(style).toEqual(['manipulation', 'none']);
-  });
-});
-
 test('hover arrows mark the columns a click would change, with a pointer cursor',
      async ({ page }) => {
   await open(page, undefined);
@@ -219,10 +186,10 @@ test('hover arrows mark the columns a click would change, with a pointer cursor'
 });
 
 test.describe('resizing', () => {
+  // Smaller viewports give the board a size of its own (phone.test.mjs).
   const sizes = [
-    { name: 'a phone held upright', width: 390, height: 844, c: 15 },
-    { name: 'a phone on its side', width: 844, height: 390, c: 6 },
     { name: 'a desktop', width: 1920, height: 1080, c: 49 },
+    { name: 'a window just large enough for a finger at Easy', width: 534, height: 674, c: 24 },
   ];
   for (const size of sizes)
     test(`the board and the button row follow the viewport: ${size.name}`, async ({ page }) => {
@@ -242,35 +209,17 @@ test.describe('resizing', () => {
       const row = s.button_row(boxes.reset.width, boxes.new.width);
       expect([boxes.reset.x, boxes.new.x, boxes.exit.x]).toEqual([row.reset, row.new, row.exit]);
       expect([boxes.reset.y, boxes.new.y, boxes.exit.y]).toEqual([row.top, row.top, row.top]);
-      // The Win32 push button's size at 96 dpi, as the shared table of controls gives it.
+      // The Win32 push button's size at 96 dpi, as the shared table of controls gives it, but
+      // never less than a finger's target (24 x 24).
       const win32_reset = await page.evaluate(() =>
         Module.game_controls().find((c) => c.name === 'reset_button'));
-      expect(win32_reset.width).toBe(75);
-      expect([boxes.reset.width, boxes.reset.height])
-          .toEqual([win32_reset.width, win32_reset.height]);
+      expect([win32_reset.width, win32_reset.height]).toEqual([75, 21]);
+      expect([boxes.reset.width, boxes.reset.height]).toEqual([75, 24]);
       // The first size change hid the notice; the "?" button never moves.
       await expect(page.locator('#notice')).toBeHidden();
       expect(await page.locator('#help-button').boundingBox())
           .toEqual({ x: 80, y: 10, width: 50, height: 50 });
     });
-
-  test('a viewport too small for the board: no blob, no error, and the game goes on',
-       async ({ page }) => {
-    const errors = collect_errors(page);
-    await open(page, undefined);
-    await page.setViewportSize({ width: 300, height: 250 });
-    expect(geometry(300, 250, 8).c).toBeLessThan(0);
-    await expect.poll(() => page.evaluate(() => document.getElementById('board').height))
-        .toBe(250);
-    const all = await pixels(page, 0, 0, 300, 250);
-    expect(count_of(all, colour.yellow) + count_of(all, colour.cyan)).toBe(0);
-    // Clicks anywhere and the keys still work; back to a large size, the board returns.
-    await page.mouse.click(5, 5);
-    await page.keyboard.press('n');
-    await page.setViewportSize({ width: 800, height: 900 });
-    await expect.poll(() => blob_whole(page, g, 'upper_left_yellow', 0)).toBe(true);
-    expect(errors).toEqual([]);
-  });
 
   test.describe('on a high-density screen', () => {
     test.use({ deviceScaleFactor: 2 });
@@ -294,39 +243,4 @@ test.describe('resizing', () => {
       expect(count_of(at(1), colour.grey)).toBeGreaterThan(100);
     });
   });
-});
-
-test.describe('the controls over a small board', () => {
-  test.use({ viewport: { width: 400, height: 500 } });
-  // The Win32 program's level buttons and "?" at 96 dpi, in client pixels, as the shared table
-  // of the dialog's controls places them (the Win32 tests hold the template to that table).
-  const win32_controls = (page) => page.evaluate(() =>
-    Module.game_controls().filter((c) => ['easy', 'medium', 'hard'].includes(c.name))
-        .concat([Module.help_button_place()]));
-  const inside = (r, p) => p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
-
-  for (const [level, degree] of [[0, 8], [1, 10], [2, 12]])
-    test(`no control covers a blob centre that the Win32 window shows: degree ${degree}`,
-         async ({ page }) => {
-      await open(page, String(level));
-      const s = geometry(400, 500, degree);
-      const row = s.button_row(75, 75);
-      const levels_and_help = await win32_controls(page);
-      expect(levels_and_help.length).toBe(4);
-      const push = await page.evaluate(() =>
-        Module.game_controls().find((c) => c.name === 'reset_button'));
-      const covered = levels_and_help.concat([row.reset, row.new, row.exit].map((x) =>
-        ({ x, y: row.top, width: push.width, height: push.height })));
-      const shown = [];
-      for (const r of blob_rows)
-        for (let t = 0; t <= degree; ++t) {
-          const p = blob_centre(s, r, t);
-          if (!covered.some((c) => inside(c, p)))
-            shown.push(p);
-        }
-      expect(shown.length).toBeGreaterThan(0);
-      const hidden = await page.evaluate((points) => points.filter((p) =>
-        document.elementFromPoint(p.x, p.y) !== document.getElementById('board')), shown);
-      expect(hidden).toEqual([]);
-    });
 });

@@ -3,14 +3,9 @@
 // outcome compared where it is checked.
 import { test, expect } from '@playwright/test';
 import { loadScenarios } from '../conformance/scenarios.mjs';
-import { LEVEL_KEY, checked_level, collect_errors, ready, url } from './kintrel.mjs';
+import { LEVEL_KEY, checked_level, collect_errors, geometry, ready, url } from './kintrel.mjs';
 
 const scenarios = loadScenarios();
-
-// web: needs the page's board stop. The rows that need the board as a focus stop of its own
-// ('needs board_stop') wait for the page's board to become one; until then they are marked
-// here, in this one place, and nowhere else. Set to true once the page has its board stop.
-const PAGE_HAS_BOARD_STOP = false;
 
 // The table's clock moves only when a scenario says so: the page's time stands still otherwise.
 const clock_start = new Date('2026-01-01T00:00:00Z');
@@ -126,11 +121,23 @@ function expected(step) {
   return step.values;
 }
 
-// Rows of the table the page does not play as written, each with what stands in the way.
+// Where a size gives a cell too small for a finger (24 px), the page gives the board a size of
+// its own and the page scrolls, where the window keeps its client size: rows that take such a
+// size are the window's, and phone.test.mjs plays the page's own layout. The stored level's
+// degree decides, the largest one where a row chooses a level.
+function page_lays_out_its_own(scenario) {
+  const stored = scenario.stored.kind === 'integer' ? scenario.stored.value : 0;
+  const chooses = scenario.steps.some((s) =>
+    s.kind === 'click' && ['easy', 'medium', 'hard'].includes(s.button));
+  const degree = chooses ? 12 : [8, 10, 12][stored] || 8;
+  return [scenario, ...scenario.steps.filter((s) => s.kind === 'resize')]
+      .some((size) => geometry(size.width, size.height, degree).c < 24);
+}
+
 for (const scenario of scenarios)
   test(`${scenario.name} (scenarios.txt line ${scenario.line})`, async ({ page }) => {
-    test.fixme(scenario.needsBoardStop && !PAGE_HAS_BOARD_STOP,
-               "web: needs the page's board stop");
+    test.skip(page_lays_out_its_own(scenario),
+              'the board takes a size of its own where a finger needs a larger cell');
     const errors = collect_errors(page);
     await page.clock.install({ time: clock_start });
     await page.clock.pauseAt(new Date(clock_start.getTime() + 1000));

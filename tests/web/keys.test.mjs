@@ -85,38 +85,48 @@ test('the clock counts while the help picture is open', async ({ page }) => {
   await page.keyboard.press('Escape');
   // Hints solve the puzzle; the success banner's news goes to screen readers too.
   const status = page.locator('#status');
-  for (let i = 0; i < 20 && !(await status.textContent()); ++i)
+  for (let i = 0; i < 30 && !(await status.textContent()).startsWith('Congratulations'); ++i)
     await page.keyboard.press('h');
   await expect(status).toHaveText('Congratulations! Solved in 10 seconds.');
 });
 
-test('Tab visits "?", the level group, Exit, New and Reset, in that order', async ({ page }) => {
+test('Tab visits "?", the level group, the board, Exit, New and Reset, in that order',
+     async ({ page }) => {
   await open(page, '1');
   const focused = () => page.evaluate(() => {
     const e = document.activeElement;
     return e.type === 'radio' ? 'level ' + e.value : e.id;
   });
   const order = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 6; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  expect(order).toEqual(['help-button', 'level 1', 'exit', 'new', 'reset']);
+  expect(order).toEqual(['help-button', 'level 1', 'board', 'exit', 'new', 'reset']);
   // And back the other way.
   const back = [];
-  for (let i = 0; i < 4; ++i) {
+  for (let i = 0; i < 5; ++i) {
     await page.keyboard.press('Shift+Tab');
     back.push(await focused());
   }
-  expect(back).toEqual(['new', 'exit', 'level 1', 'help-button']);
+  expect(back).toEqual(['new', 'exit', 'board', 'level 1', 'help-button']);
 });
 
-test('the help picture is there before the first "?": nothing waits for it', async ({ page }) => {
+test('the help picture comes after the first board, before the first "?"', async ({ page }) => {
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url().split('/').pop()));
   await open(page, undefined);
-  // The page's load event waits for every picture that loads eagerly, and only for those.
-  await page.waitForLoadState('load');
-  expect(await page.locator('#help-picture').evaluate((img) =>
+  // No "?" and no F1: the picture arrives on its own, whole.
+  await expect.poll(() => page.locator('#help-picture').evaluate((img) =>
     [img.complete, img.naturalWidth, img.naturalHeight])).toEqual([true, 530, 520]);
+  // Its request starts after the first board was painted.
+  const [board_at, picture_at] = await page.evaluate(() => [
+    performance.getEntriesByName('kintrel-first-board')[0].startTime,
+    performance.getEntriesByType('resource')
+        .find((e) => e.name.endsWith('/help-picture.png')).startTime,
+  ]);
+  expect(picture_at).toBeGreaterThan(board_at);
+  expect(requests.filter((r) => r === 'help-picture.png').length).toBe(1);
   await page.keyboard.press('F1');
   await expect(page.locator('#help')).toBeVisible();
 });

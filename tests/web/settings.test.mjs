@@ -57,10 +57,25 @@ test('a level button plays its level at once; clicking it again draws anew', asy
   expect(await stored(page)).toBe('0');
 });
 
-test('the ended state offers Play again, which starts at the stored level', async ({ page }) => {
+test('the ended state offers Play again, which brings the same board back', async ({ page }) => {
   const errors = collect_errors(page);
+  // The page's clock stands still but for the seconds run on purpose.
+  const start = new Date('2026-01-01T00:00:00Z');
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(new Date(start.getTime() + 1000));
   await open(page, undefined);
   await page.click('#medium');
+  // Two lines lit and three seconds played.
+  await page.evaluate(() => kintrelPage.apply(kintrelPage.game.hint()));
+  await page.evaluate(() => kintrelPage.apply(kintrelPage.game.hint()));
+  await page.clock.runFor(3000);
+  const board = () => page.evaluate(() => {
+    const game = kintrelPage.game;
+    return [game.target_row(), game.yellow_bits(), game.cyan_bits(), game.elapsed_seconds()];
+  });
+  const before = await board();
+  expect(before[3]).toBe(3);
+  expect(before[1] + before[2]).toBeGreaterThan(0);
   await escape(page);
   await expect(page.locator('#play-again')).toBeFocused();
   await expect(page.locator('#board')).toBeHidden();
@@ -68,12 +83,20 @@ test('the ended state offers Play again, which starts at the stored level', asyn
   await page.keyboard.press('n');
   await page.keyboard.press('F1');
   await expect(page.locator('#help')).toBeHidden();
+  // A minute away counts nothing.
+  await page.clock.runFor(60_000);
   await page.click('#play-again');
   await ready(page);
   expect(await checked_level(page)).toBe(1);
   expect(await degree_shown(page)).toBe(10);
+  expect(await board()).toEqual(before);
   await expect(page.locator('#levels input[value="1"]')).toBeFocused();
   await expect(page.locator('#notice')).toBeVisible();
+  await page.clock.runFor(1000);
+  expect((await board())[3]).toBe(4);
+  // N still draws a new puzzle.
+  await page.keyboard.press('n');
+  expect((await board())[0]).not.toEqual(before[0]);
   expect(errors).toEqual([]);
 });
 
@@ -93,7 +116,8 @@ test.describe('a store that cannot be used', () => {
     await exit(page);
     await page.click('#play-again');
     await ready(page);
-    expect(await checked_level(page)).toBe(0);
+    // The same board again, at the level it was played at.
+    expect(await checked_level(page)).toBe(2);
     await escape(page);
     expect(errors).toEqual([]);
   });

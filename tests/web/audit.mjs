@@ -1,0 +1,47 @@
+// Lighthouse's accessibility and best-practices audits of the built page, on its desktop and
+// mobile presets, in Debian's Chromium: prints each score and every audit that lost points, and
+// fails unless every score is 100.
+// Usage: node audit.mjs SITE_DIR
+import * as chrome_launcher from 'chrome-launcher';
+import lighthouse from 'lighthouse';
+import desktop_config from 'lighthouse/core/config/desktop-config.js';
+import { serve } from '../../tools/web/serve.mjs';
+
+const site = process.argv[2];
+if (!site) {
+  console.error('usage: node audit.mjs SITE_DIR');
+  process.exit(2);
+}
+const categories = ['accessibility', 'best-practices'];
+const { server, url } = await serve(site);
+const chrome = await chrome_launcher.launch({
+  chromePath: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium',
+  // Debian's Chromium will not start as root without --no-sandbox.
+  chromeFlags: ['--headless=new', '--no-sandbox'],
+});
+let failed = false;
+try {
+  for (const [preset, config] of [['desktop', desktop_config], ['mobile', undefined]]) {
+    const result = await lighthouse(url, {
+      port: chrome.port,
+      output: 'json',
+      logLevel: 'error',
+      onlyCategories: categories,
+    }, config);
+    const { categories: scores, audits } = result.lhr;
+    for (const id of categories) {
+      const score = Math.round(scores[id].score * 100);
+      console.log(`lighthouse ${preset} ${id}: ${score}`);
+      if (score === 100)
+        continue;
+      failed = true;
+      for (const ref of scores[id].auditRefs)
+        if (ref.weight > 0 && audits[ref.id].score !== null && audits[ref.id].score < 1)
+          console.log(`  lost: ${ref.id} (${audits[ref.id].title})`);
+    }
+  }
+} finally {
+  await chrome.kill();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
