@@ -1,7 +1,8 @@
 #!/bin/bash
-# Regenerates the artwork in src/win32/res and the desktop icons in src/qt/icons: builds the
-# generator, runs it under a private Wine prefix, has ImageMagick compress the true-colour icon
-# images into PNG, and copies the results into place.
+# Regenerates the artwork: the Win32 program's bitmaps and icon in src/win32/res, and in src/art
+# the same pictures as PNG with their drawings at scale 2 (@2x), which the Qt and web trees take,
+# and the icons in every size (src/art/icons). Builds the generator, runs it under a private Wine
+# prefix, has ImageMagick compress the bitmaps into PNG, and copies the results into place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/common.sh
@@ -33,17 +34,31 @@ run_generator() { # ARGS...: Wine's helpers must not inherit a pipe of ours
 }
 
 run_generator draw "Z:$work"
-for size in 16 24 32 48 128 256; do
-    convert "$work/icon-$size.bmp" -strip -define png:compression-level=9 \
-        -define png:exclude-chunks=date,time "PNG32:$work/icon-$size.png"
+# PNG with nothing that changes from run to run, so that a run with unchanged drawings changes no
+# file. The icon images keep an alpha channel, as desktops expect of icons; the pictures take
+# whatever lossless form is smallest (ImageMagick picks a palette when the colours fit one).
+png() { # FORMAT SOURCE DEST
+    convert "$2" -strip -define png:compression-level=9 -define png:exclude-chunks=date,time "$1:$3"
+}
+icon_sizes=(16 22 24 32 48 64 128 192 256 512)
+for size in "${icon_sizes[@]}"; do
+    png PNG32 "$work/icon-$size.bmp" "$work/icon-$size.png"
 done
+png PNG32 "$work/icon-maskable-512.bmp" "$work/icon-maskable-512.png"
 run_generator icon "Z:$work" "Z:$work/icon-128.png" "Z:$work/icon-256.png"
 
 for file in help_face_green.bmp help_face_red.bmp help_face_blue.bmp help_picture.bmp kintrel.ico; do
     cp "$work/$file" "src/win32/res/$file"
 done
-# The desktop's icon theme (hicolor) takes the same images as PNG files, one per size.
-for size in 16 24 32 48 128 256; do
-    cp "$work/icon-$size.png" "src/qt/icons/$size.png"
+mkdir -p src/art/icons
+for name in help_face_green help_face_red help_face_blue help_picture; do
+    for suffix in "" "@2x"; do
+        png PNG "$work/$name$suffix.bmp" "src/art/$name$suffix.png"
+    done
 done
-ls -l src/win32/res/*.bmp src/win32/res/*.ico src/qt/icons/*.png
+for size in "${icon_sizes[@]}"; do
+    cp "$work/icon-$size.png" "src/art/icons/$size.png"
+done
+cp "$work/icon-maskable-512.png" src/art/icons/maskable-512.png
+cp "$work/kintrel.svg" src/art/icons/kintrel.svg
+ls -l src/win32/res/*.bmp src/win32/res/*.ico src/art/*.png src/art/icons/*

@@ -78,7 +78,8 @@ session::key_event key_event_of(const QKeyEvent& key) {
 
 QIcon application_icon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 128, 256})
+    // Every size the desktop's icon theme gets; Qt picks by the size and pixel ratio it needs.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
         icon.addFile(QStringLiteral(":/kintrel/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }

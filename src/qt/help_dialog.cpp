@@ -1,6 +1,7 @@
 // The help picture with its "OK" button, modal over the game window.
 #include "help_dialog.hpp"
 
+#include "artwork.hpp"
 #include "dialog_units.hpp"
 
 #include <QLabel>
@@ -24,10 +25,11 @@ help_dialog::help_dialog(QWidget* parent)
     setFixedSize(dialog_place(session::help_client, units).size());
     notice->setGeometry(place(session::help_copyright));
 
-    // The picture shows at its own size.
-    const QPixmap pixmap(QStringLiteral(":/kintrel/help_picture.bmp"));
+    // The picture shows at its own size, in logical pixels, drawn for the screen's pixel ratio.
+    const QPixmap pixmap = artwork(QStringLiteral("help_picture"), devicePixelRatioF());
     picture_->setPixmap(pixmap);
-    picture_->setGeometry(QRect(place(session::help_picture).topLeft(), pixmap.size()));
+    picture_->setGeometry(
+        QRect(place(session::help_picture).topLeft(), pixmap.deviceIndependentSize().toSize()));
 
     ok_->setDefault(true);
     ok_->setGeometry(place(session::help_ok));

@@ -1,13 +1,13 @@
 // The "?" button: the green face, or the blue one while it is held down.
 #include "help_face_button.hpp"
 
+#include "artwork.hpp"
+
 #include <QPainter>
 
 namespace kintrel::qt {
 
-help_face_button::help_face_button(QWidget* parent)
-    : QAbstractButton(parent), normal_(QStringLiteral(":/kintrel/help_face_green.bmp")),
-      pressed_(QStringLiteral(":/kintrel/help_face_blue.bmp")) {
+help_face_button::help_face_button(QWidget* parent) : QAbstractButton(parent) {
     // Never a tab stop; a focused button shows the normal face anyway.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("?"));
@@ -15,8 +15,12 @@ help_face_button::help_face_button(QWidget* parent)
 }
 
 void help_face_button::paintEvent(QPaintEvent*) {
+    // The screen, and with it the pixel ratio, can change while the game runs.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, isDown() ? pressed_ : normal_);
+    painter.drawPixmap(
+        0, 0,
+        artwork(isDown() ? QStringLiteral("help_face_blue") : QStringLiteral("help_face_green"),
+                devicePixelRatioF()));
 }
 
 } // namespace kintrel::qt

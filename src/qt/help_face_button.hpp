@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPixmap>
 
 namespace kintrel::qt {
 
@@ -14,10 +13,6 @@ class help_face_button final : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QPixmap normal_;
-    QPixmap pressed_;
 };
 
 } // namespace kintrel::qt

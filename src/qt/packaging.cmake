@@ -57,10 +57,12 @@ install(FILES ${staged}/kintrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${staged}/copyright ${staged}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kintrel)
 foreach(size ${kintrel_icon_sizes})
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/icons/${size}.png
+    install(FILES ${kintrel_art_dir}/icons/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${KINTREL_APP_ID}.png)
 endforeach()
+install(FILES ${kintrel_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${KINTREL_APP_ID}.svg)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kintrel)

@@ -29,9 +29,10 @@ expected="./usr/games/kintrel
 ./usr/share/man/man6/kintrel.6.gz
 ./usr/share/doc/kintrel/copyright
 ./usr/share/doc/kintrel/changelog.gz"
-# The icon theme's usual sizes.
-sizes="16 24 32 48 128 256"
-for size in $sizes; do
+# The hicolor sizes, as src/qt/CMakeLists.txt lists them, and the scalable drawing.
+sizes=(16 22 24 32 48 64 128 256 512)
+expected+=$'\n'"./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+for size in "${sizes[@]}"; do
     expected+=$'\n'"./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
 done
 if [ "$(cat "$work/files.txt")" != "$(sort <<<"$expected")" ]; then
@@ -72,10 +73,12 @@ grep -qx 'Exec=/usr/games/kintrel' "$root/usr/share/applications/$app_id.desktop
     { echo "FAIL: the menu entry does not start /usr/games/kintrel"; exit 1; }
 grep -qx "Icon=$app_id" "$root/usr/share/applications/$app_id.desktop" ||
     { echo "FAIL: the menu entry's icon is not $app_id"; exit 1; }
-for size in $sizes; do
+for size in "${sizes[@]}"; do
     got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
     [ "$got" = "${size}x$size" ] || { echo "FAIL: icon $size is $got"; exit 1; }
 done
+got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg")
+[ "$got" = 256x256 ] || { echo "FAIL: the scalable icon reads as $got"; exit 1; }
 echo "ok: desktop entry and icons"
 
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"

@@ -3,6 +3,7 @@
 #include "board_shot.hpp"
 
 #include "framework/dc.hpp"
+#include "scaled_context.hpp"
 #include "text_filter.hpp"
 #include "view/board_painter.hpp"
 
@@ -11,13 +12,6 @@
 namespace kintrel::art {
 
 namespace {
-
-view::board_geometry geometry_for(int degree, int cell_size) {
-    view::board_geometry g;
-    g.degree = degree;
-    g.cell_size = cell_size;
-    return g;
-}
 
 // The cell-size rule takes 3 origins off the width, and 3 origins and the button band off the
 // height.
@@ -30,19 +24,33 @@ int client_height(const view::board_geometry& g) {
 
 } // namespace
 
-board_shot::board_shot(model::puzzle& game, int cell_size)
-    : geometry_(geometry_for(game.degree, cell_size)),
-      canvas_(client_width(geometry_), client_height(geometry_)) {
+view::board_geometry board_shot::geometry_for(int degree, int cell_size) {
+    view::board_geometry g;
+    g.degree = degree;
+    g.cell_size = cell_size;
+    return g;
+}
+
+void board_shot::paint(gfx::draw_context& dc, model::puzzle& game, const view::board_geometry& g) {
+    const int width = client_width(g);
+    const int height = client_height(g);
+    text_filter without_title(dc, {view::title_text});
+    game.update_total();
+    if (view::cell_size_rule(width, height, game.degree, g.origin_x, g.origin_y) != g.cell_size)
+        throw std::runtime_error("the board would be painted at another cell size");
+    view::paint_board(without_title, game, g, width, height);
+}
+
+board_shot::board_shot(model::puzzle& game, int cell_size, int scale)
+    : geometry_(geometry_for(game.degree, cell_size)), scale_(scale),
+      canvas_(client_width(geometry_) * scale, client_height(geometry_) * scale) {
     // The game's own memory DC, so the excerpt is drawn exactly as the game window draws.
     framework::CMemoryDC memory(canvas_.width(), canvas_.height());
     if (!memory)
         throw std::runtime_error("cannot make a memory DC for the board");
-    text_filter without_title(memory, {view::title_text});
-    game.update_total();
-    if (view::cell_size_rule(canvas_.width(), canvas_.height(), game.degree, geometry_.origin_x,
-                             geometry_.origin_y) != cell_size)
-        throw std::runtime_error("the board would be painted at another cell size");
-    view::paint_board(without_title, game, geometry_, canvas_.width(), canvas_.height());
+    scaled_context scaled(memory, scale);
+    gfx::draw_context& target = scale == 1 ? static_cast<gfx::draw_context&>(memory) : scaled;
+    paint(target, game, geometry_);
     GdiFlush();
     BitBlt(canvas_.dc(), 0, 0, canvas_.width(), canvas_.height(), memory.GetSafeHdc(), 0, 0,
            SRCCOPY);

@@ -30,10 +30,10 @@ std::uint8_t channel(double v) {
 
 } // namespace
 
-void draw_help_face(canvas& target, rgb_pixel main) {
+void draw_help_face(canvas& target, rgb_pixel main, int scale) {
     const int size = target.width();
     const double centre = size / 2.0;
-    const double radius = size / 2.0 - 1.5;
+    const double radius = size / 2.0 - 1.5 * scale;
     const vec3 light = normalised({-0.55, -0.65, 0.75});
     const vec3 half_way = normalised({light.x, light.y, light.z + 1.0});
     constexpr int samples = 4; // per axis, so the rim blends into the black corners
@@ -67,9 +67,10 @@ void draw_help_face(canvas& target, rgb_pixel main) {
     const rgb_pixel shade{static_cast<std::uint8_t>(main.r / 3),
                           static_cast<std::uint8_t>(main.g / 3),
                           static_cast<std::uint8_t>(main.b / 3)};
-    const font_spec mark{38, FW_BOLD};
-    draw_text_box(target, mark, shade, L"?", {1, 0, size + 1, size}, text_align::centre_single);
-    draw_text_box(target, mark, {255, 255, 255}, L"?", {0, -1, size, size - 1},
+    const font_spec mark{38 * scale, FW_BOLD};
+    draw_text_box(target, mark, shade, L"?", {scale, 0, size + scale, size},
+                  text_align::centre_single);
+    draw_text_box(target, mark, {255, 255, 255}, L"?", {0, -scale, size, size - scale},
                   text_align::centre_single);
 }
 

@@ -88,112 +88,112 @@ class pointer_pen {
 
 // Where an excerpt of a board shot lands on the sheet.
 struct excerpt {
-    RECT source; // in the shot's client pixels
-    point at;    // top-left on the sheet
+    RECT source; // in the game's client pixels
+    point at;    // top-left on the sheet, in the sheet's pixels
+    int scale;   // sheet pixels to a game pixel
 
-    point map(view::point p) const { return {p.x - source.left + at.x, p.y - source.top + at.y}; }
+    point map(view::point p) const {
+        return {(p.x - source.left) * scale + at.x, (p.y - source.top) * scale + at.y};
+    }
     point centre_of(const view::rect& r) const { return map({r.x + r.w / 2, r.y + r.h / 2}); }
 };
 
 void place(canvas& sheet, const board_shot& shot, const excerpt& e) {
-    sheet.blit(shot.pixels(), e.source.left, e.source.top, e.source.right - e.source.left,
-               e.source.bottom - e.source.top, e.at.x, e.at.y);
-}
-
-constexpr font_spec heading_font{25, FW_BOLD};
-constexpr font_spec body_font{13, FW_NORMAL};
-
-int say(canvas& sheet, std::wstring_view text, RECT box) {
-    return draw_text_box(sheet, body_font, ink, text, box, text_align::left_wrapped);
+    sheet.blit(shot.pixels(), e.source.left * e.scale, e.source.top * e.scale,
+               (e.source.right - e.source.left) * e.scale,
+               (e.source.bottom - e.source.top) * e.scale, e.at.x, e.at.y);
 }
 
 } // namespace
 
-void draw_help_picture(canvas& sheet) {
+void draw_help_picture(canvas& sheet, int scale) {
+    // Every length below is in the picture's pixels at scale 1.
+    const auto px = [scale](int v) { return v * scale; };
+    const font_spec heading_font{px(25), FW_BOLD};
+    const font_spec body_font{px(13), FW_NORMAL};
+    const auto say = [&](std::wstring_view text, RECT box) {
+        return draw_text_box(sheet, body_font, ink, text, box, text_align::left_wrapped);
+    };
     sheet.fill(paper);
 
     draw_text_box(sheet, heading_font, heading_ink, L"Simple to play, yet mind-boggling!",
-                  {0, 8, sheet.width(), 44}, text_align::centre_single);
+                  {0, px(8), sheet.width(), px(44)}, text_align::centre_single);
 
     model::puzzle game = example_game();
 
     // The top of the board: cell 16 keeps the whole width of the diamond within 300 pixels.
-    const board_shot board(game, 16);
+    const board_shot board(game, 16, scale);
     const view::board_geometry& g = board.geometry();
     const excerpt top{{g.origin_x - 24, g.origin_y - 24, g.origin_x + 2 * g.half_size() + 26,
                        g.origin_y + g.half_size() + 26},
-                      {sheet.width() - 308, 50}};
+                      {sheet.width() - px(308), px(50)},
+                      scale};
     place(sheet, board, top);
 
     // The panel: the eight rightmost columns with the row labels beside them.
-    const board_shot panel_board(game, 20);
+    const board_shot panel_board(game, 20, scale);
     const view::board_geometry& p = panel_board.geometry();
     const int first_column = 2 * p.degree - 7;
     const excerpt panel{{p.column_x(first_column) - 10, p.total_row_y() - 4, p.label_x() + 48,
                          p.target_row_y() + 24},
-                        {12, 352}};
+                        {px(12), px(352)},
+                        scale};
     place(sheet, panel_board, panel);
 
     // Explanations down the left, each pointing into the board excerpt. The last one stays clear
     // of the lane on its right, where the arrow of the third runs down to the Total row.
-    const int left = 12;
-    const int column_right = 204;
-    const int lane_x = 210;
-    const int y1 = 58;
-    const int h1 = say(sheet,
-                       L"Click the yellow and blue blobs to make their diagonal lines appear "
+    const int left = px(12);
+    const int column_right = px(204);
+    const int lane_x = px(210);
+    const int y1 = px(58);
+    const int h1 = say(L"Click the yellow and blue blobs to make their diagonal lines appear "
                        L"and disappear.",
-                       {left, y1, column_right, y1 + 80});
-    const int y2 = y1 + h1 + 26;
-    const int h2 =
-        say(sheet, L"A white blob marks each place where a yellow line crosses a blue line.",
-            {left, y2, column_right, y2 + 80});
-    const int y3 = y2 + h2 + 26;
-    const int h3 = say(sheet,
-                       L"The white blobs in every column are counted, and the count is shown "
+                       {left, y1, column_right, y1 + px(80)});
+    const int y2 = y1 + h1 + px(26);
+    const int h2 = say(L"A white blob marks each place where a yellow line crosses a blue line.",
+                       {left, y2, column_right, y2 + px(80)});
+    const int y3 = y2 + h2 + px(26);
+    const int h3 = say(L"The white blobs in every column are counted, and the count is shown "
                        L"below as that column's total.",
-                       {left, y3, column_right, y3 + 80});
-    const int y4 = y3 + h3 + 18;
-    say(sheet,
-        L"Add and remove yellow and blue diagonals until the totals match the target "
+                       {left, y3, column_right, y3 + px(80)});
+    const int y4 = y3 + h3 + px(18);
+    say(L"Add and remove yellow and blue diagonals until the totals match the target "
         L"further down.",
-        {left, y4, lane_x - 16, y4 + 80});
+        {left, y4, lane_x - px(16), y4 + px(80)});
 
     {
-        pointer_pen red(sheet, pointer_red, 2);
-        const point from{lane_x, y1 + 7};
-        red.dot(from, 3);
+        pointer_pen red(sheet, pointer_red, px(2));
+        const point from{lane_x, y1 + px(7)};
+        red.dot(from, px(3));
         red.line(from, top.centre_of(g.blob(view::blob_row::upper_left_yellow, 5)));
         red.line(from, top.centre_of(g.blob(view::blob_row::upper_left_yellow, 7)));
         red.line(from, top.centre_of(g.blob(view::blob_row::upper_right_cyan, 2)));
-        const point down_from{lane_x, y3 + 7};
-        red.dot(down_from, 3);
-        red.arrow(down_from, {lane_x, panel.map({0, p.total_row_y() - 3}).y}, 10);
+        const point down_from{lane_x, y3 + px(7)};
+        red.dot(down_from, px(3));
+        red.arrow(down_from, {lane_x, panel.map({0, p.total_row_y() - 3}).y}, px(10));
     }
     {
-        pointer_pen green(sheet, pointer_green, 2);
-        const point from{lane_x, y2 + 7};
-        green.dot(from, 3);
+        pointer_pen green(sheet, pointer_green, px(2));
+        const point from{lane_x, y2 + px(7)};
+        green.dot(from, px(3));
         for (const auto& [a, b] : {std::pair{5, 2}, {5, 4}, {7, 2}, {7, 4}})
             green.line(from, top.centre_of(g.intersection_square(a, b)));
     }
 
     // Tips at the bottom right.
-    const int tips_left = 262;
-    const int tips_right = sheet.width() - 12;
-    int y = 300;
-    y += say(sheet, L"Press \"n\" or click the New button to get a new target.",
-             {tips_left, y, tips_right, y + 60}) +
-         14;
-    y += say(sheet,
-             L"A good way to play: work from right to left, adding white blobs and keeping "
+    const int tips_left = px(262);
+    const int tips_right = sheet.width() - px(12);
+    int y = px(300);
+    y += say(L"Press \"n\" or click the New button to get a new target.",
+             {tips_left, y, tips_right, y + px(60)}) +
+         px(14);
+    y += say(L"A good way to play: work from right to left, adding white blobs and keeping "
              L"every error at zero.",
-             {tips_left, y, tips_right, y + 80}) +
-         14;
-    say(sheet,
-        L"Hover over a yellow or blue blob and green arrows may appear. They mark the totals "
+             {tips_left, y, tips_right, y + px(80)}) +
+         px(14);
+    say(L"Hover over a yellow or blue blob and green arrows may appear. They mark the totals "
         L"that would change if you clicked it.",
-        {tips_left, y, tips_right, y + 100});
+        {tips_left, y, tips_right, y + px(100)});
 }
 
 } // namespace kintrel::art

@@ -2,9 +2,11 @@
 #include "icon.hpp"
 
 #include "board_shot.hpp"
+#include "svg_context.hpp"
 #include "view/board_painter.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -29,14 +31,26 @@ struct small_layout {
     int reach; // how far a blob's centre lies beyond its line's end, in x and in y
 };
 
+// The sizes the .ico file holds.
 constexpr std::array<small_layout, 4> small_layouts{{
     {16, 4, 4, 2, 2},
     {24, 6, 6, 3, 3},
     {32, 8, 8, 4, 4},
     {48, 12, 12, 5, 6},
 }};
+// A size only the desktop's icon theme asks for.
+constexpr small_layout layout_22{22, 5, 5, 3, 3};
 
-void draw_small(canvas& c, const small_layout& l) {
+// The remainder of a by m, from 0 to m - 1 whatever a's sign.
+int wrapped(int a, int m) {
+    return ((a % m) + m) % m;
+}
+
+// At scale 2 every length doubles, lines and dots included: the drawing for a screen with two
+// pixels to the point.
+void draw_small(canvas& c, const small_layout& unscaled, int scale) {
+    const small_layout l{unscaled.size * scale, unscaled.cell * scale, unscaled.top * scale,
+                         unscaled.blob * scale, unscaled.reach * scale};
     c.fill(black);
     const int tx = l.size / 2;
     const int ty = l.top;
@@ -48,8 +62,10 @@ void draw_small(canvas& c, const small_layout& l) {
             // Falling lines keep x - y, rising lines keep x + y; neighbours differ by two cells.
             const int falling = (tx - ty) - (x - y);
             const int rising = (x + y) - (tx + ty);
-            const bool on_grid = falling % (2 * l.cell) == 0 || rising % (2 * l.cell) == 0;
-            const bool on_column = (x - tx) % l.cell == 0 && (y - ty) % 2 == 0;
+            const bool on_grid =
+                wrapped(falling, 2 * l.cell) < scale || wrapped(rising, 2 * l.cell) < scale;
+            const bool on_column =
+                wrapped(x - tx, l.cell) < scale && wrapped(y - ty, 2 * scale) < scale;
             if (on_column)
                 c.set_pixel(x, y, grey);
             else if (on_grid)
@@ -71,16 +87,27 @@ void draw_small(canvas& c, const small_layout& l) {
     }
 }
 
-// Larger sizes are cut from the game's own rendering of an empty board.
-void draw_large(canvas& c) {
-    const int size = c.width();
-    const int cell = size / 8;
+model::puzzle empty_board() {
     model::puzzle game([] { return std::optional<std::uint32_t>{0}; });
     game.degree = 8;
-    const board_shot shot(game, cell);
-    const view::board_geometry& g = shot.geometry();
+    return game;
+}
+
+// The square of the board a large icon of this size shows, in the board's pixels: eight cells
+// across, the top corner centred and a little below the top edge.
+gfx::rect large_window(const view::board_geometry& g, int size) {
     const view::point corner = g.top_corner();
-    c.blit(shot.pixels(), corner.x - size / 2, corner.y - size * 3 / 20, size, size, 0, 0);
+    return {corner.x - size / 2, corner.y - size * 3 / 20, size, size};
+}
+
+// Larger sizes are cut from the game's own rendering of an empty board; at scale 2, from the
+// board drawn twice as large.
+void draw_large(canvas& c, int scale) {
+    const int size = c.width() / scale;
+    model::puzzle game = empty_board();
+    const board_shot shot(game, size / 8, scale);
+    const gfx::rect w = large_window(shot.geometry(), size);
+    c.blit(shot.pixels(), w.x * scale, w.y * scale, c.width(), c.width(), 0, 0);
 }
 
 using palette = std::vector<rgb_pixel>;
@@ -175,14 +202,37 @@ icon_image dib_image(const canvas& c, int bits) {
 
 } // namespace
 
-void draw_icon_image(canvas& target) {
+void draw_icon_image(canvas& target, int scale) {
+    const int size = target.width() / scale;
     for (const small_layout& l : small_layouts) {
-        if (l.size == target.width()) {
-            draw_small(target, l);
+        if (l.size == size) {
+            draw_small(target, l, scale);
             return;
         }
     }
-    draw_large(target);
+    if (size == layout_22.size) {
+        draw_small(target, layout_22, scale);
+        return;
+    }
+    draw_large(target, scale);
+}
+
+void draw_maskable_icon(canvas& target) {
+    // The largest square inside the central 80% circle, to a multiple of eight cells' pixels.
+    const int motif = static_cast<int>(target.width() * 0.4 * std::sqrt(2.0)) / 8 * 8;
+    canvas inner(motif, motif);
+    draw_large(inner, 1);
+    target.fill(black);
+    const int at = (target.width() - motif) / 2;
+    target.blit(inner, 0, 0, motif, motif, at, at);
+}
+
+std::string icon_svg(int size) {
+    model::puzzle game = empty_board();
+    const view::board_geometry g = board_shot::geometry_for(game.degree, size / 8);
+    svg_context svg(large_window(g, size), view::palette::background);
+    board_shot::paint(svg, game, g);
+    return svg.document();
 }
 
 void write_icon_file(const std::filesystem::path& file, const std::vector<std::uint8_t>& png128,
@@ -196,7 +246,7 @@ void write_icon_file(const std::filesystem::path& file, const std::vector<std::u
     for (const int bits : {4, 8}) {
         for (const small_layout& l : small_layouts) {
             canvas c(l.size, l.size);
-            draw_icon_image(c);
+            draw_icon_image(c, 1);
             images.push_back(dib_image(c, bits));
         }
     }

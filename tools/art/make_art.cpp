@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -16,27 +17,51 @@ using namespace kintrel::art;
 
 void draw_all(const std::filesystem::path& dir) {
     struct face {
-        const char* file;
+        const char* name;
         rgb_pixel main;
     };
-    for (const face& f :
-         {face{"help_face_green.bmp", {0, 160, 0}}, face{"help_face_red.bmp", {160, 0, 0}},
-          face{"help_face_blue.bmp", {0, 0, 160}}}) {
-        canvas c(face_size, face_size);
-        draw_help_face(c, f.main);
-        c.save_bmp24(dir / f.file);
+    // Each picture at scale 1, which the Win32 program carries, and at scale 2 ("@2x") for
+    // screens with two pixels to the point.
+    for (const int scale : {1, 2}) {
+        const std::string suffix = scale == 1 ? "" : "@2x";
+        for (const face& f :
+             {face{"help_face_green", {0, 160, 0}}, face{"help_face_red", {160, 0, 0}},
+              face{"help_face_blue", {0, 0, 160}}}) {
+            canvas c(face_size * scale, face_size * scale);
+            draw_help_face(c, f.main, scale);
+            c.save_bmp24(dir / (f.name + suffix + ".bmp"));
+        }
+        canvas help(help_picture_width * scale, help_picture_height * scale);
+        draw_help_picture(help, scale);
+        help.save_bmp24(dir / ("help_picture" + suffix + ".bmp"));
     }
-    canvas help(help_picture_width, help_picture_height);
-    draw_help_picture(help);
-    help.save_bmp24(dir / "help_picture.bmp");
 
     // The true-colour icon images go out as bitmaps for ImageMagick to compress into PNG: the two
-    // largest for the .ico file, every size for the desktop's icon theme.
-    for (const int size : {16, 24, 32, 48, 128, 256}) {
-        canvas large(size, size);
-        draw_icon_image(large);
-        large.save_bmp24(dir / ("icon-" + std::to_string(size) + ".bmp"));
+    // largest for the .ico file, every size for the desktop's icon theme and the web page. 64
+    // and 512 are the 32 and 256 drawings at scale 2.
+    struct icon_size {
+        int size;
+        int scale;
+    };
+    for (const icon_size i : {icon_size{16, 1},
+                              {22, 1},
+                              {24, 1},
+                              {32, 1},
+                              {48, 1},
+                              {64, 2},
+                              {128, 1},
+                              {192, 1},
+                              {256, 1},
+                              {512, 2}}) {
+        canvas c(i.size, i.size);
+        draw_icon_image(c, i.scale);
+        c.save_bmp24(dir / ("icon-" + std::to_string(i.size) + ".bmp"));
     }
+    canvas maskable(512, 512);
+    draw_maskable_icon(maskable);
+    maskable.save_bmp24(dir / "icon-maskable-512.bmp");
+    const std::string svg = icon_svg(256);
+    write_file(dir / "kintrel.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
 }
 
 } // namespace
