@@ -41,7 +41,7 @@ shoot_desktop_game() { # SHOT COMMAND...
         kill -0 "$game" 2>/dev/null || fail "the game ended before it painted its first board"
         # Only this game's windows, looked up afresh each time: Wine may replace a window's X
         # counterpart while it sets the window up.
-        window=$(xdotool search --onlyvisible --pid "$game" --name '^kintrel$' 2>/dev/null |
+        window=$(xdotool search --onlyvisible --pid "$game" --name '^[Kk]intrel$' 2>/dev/null |
             tail -n 1 || true)
         if [ -n "$window" ] && import -window "$window" "$shot" 2>/dev/null; then
             # The board is painted once a point of its upper middle turns black.

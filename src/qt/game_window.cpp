@@ -118,7 +118,7 @@ game_window::game_window(model::random_source source, session::clock_source cloc
       help_(new help_face_button(this)), board_(new board_stop(session, this)),
       key_filter_(new key_filter(*this, this)) {
     setObjectName(QStringLiteral("kintrel"));
-    setWindowTitle(text_of(session::texts::title));
+    setWindowTitle(text_of(session::texts::desktop_title));
     setWindowIcon(application_icon());
     // A dialog-like window that still sits in the task bar and can be resized freely.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -248,7 +248,10 @@ void game_window::showEvent(QShowEvent* event) {
         clock_.start();
     }
     shown_ = true;
-    QDialog::showEvent(event);
+    // Not QDialog's: it would move the window to the screen's centre from a guess at the frame,
+    // and on a small screen push the title bar off the top. A window with no position of its own
+    // is placed by the window manager, frame and all.
+    QWidget::showEvent(event);
 }
 
 void game_window::apply(session::response response) {

@@ -15,7 +15,7 @@ namespace kintrel::qt {
 int run_game(QSettings& settings, game_window& window) {
     if (!window.start(read_level(settings))) {
         // The game's keys are not live yet: the message box has the keyboard to itself.
-        QMessageBox::critical(nullptr, QString::fromUtf8(session::texts::title),
+        QMessageBox::critical(nullptr, QString::fromUtf8(session::texts::desktop_title),
                               QString::fromUtf8(session::texts::start_failure));
         return 1;
     }

@@ -1,16 +1,31 @@
 // Entry point of the native desktop game.
+#include "command_line.hpp"
 #include "game_window.hpp"
 #include "kintrel_app.hpp"
 #include "level_settings.hpp"
+#include "window_fit.hpp"
 
 #include <QApplication>
 #include <QSettings>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv) {
+    // Answered before Qt starts: --help and --version need no display.
+    const kintrel::qt::command_line_answer answer =
+        kintrel::qt::read_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    if (!answer.play) {
+        std::fputs(answer.out.c_str(), stdout);
+        std::fputs(answer.err.c_str(), stderr);
+        return answer.exit_code;
+    }
     QApplication app(argc, argv);
     // The application's name is the executable's, so a copy under another name keeps its own level.
     QSettings settings(QString::fromLatin1(kintrel::qt::company_key),
                        QCoreApplication::applicationName());
     kintrel::qt::game_window window;
+    kintrel::qt::fit_to_screen(window);
     return kintrel::qt::run_game(settings, window);
 }

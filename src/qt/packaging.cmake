@@ -1,29 +1,84 @@
-# Installs the game as a desktop program (binary, menu entry, icon theme) and packages it as a
-# Debian package whose dependencies dpkg-shlibdeps computes from the binary.
+# Installs the game as a desktop program (program, menu entry, icon theme, manual page, software
+# centre entry, copyright and changelog) and packages it as a Debian package whose dependencies
+# dpkg-shlibdeps computes from the program.
 include(GNUInstallDirs)
 
-install(TARGETS kintrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/kintrel.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The id software centres know the game by; the menu entry, the icons and the metainfo are named
+# after it, and it never changes once published.
+set(KINTREL_APP_ID org.kintrel.Kintrel)
+# Whoever builds a package for others puts their own name and address here. The default is no
+# mailbox at all: ".invalid" can never be delivered to, so nobody mistakes it for a real one.
+set(KINTREL_MAINTAINER "Tallow Brightmesh <packages@kintrel.invalid>"
+    CACHE STRING "Maintainer of the Debian package and signer of its changelog")
+# Where the web site is published. The software centre's screenshot is packaging/first-board.png
+# (the program's first board, as a player sees it), served there as screenshots/first-board.png.
+set(KINTREL_WEB_HOME "https://kintrel.invalid"
+    CACHE STRING "Address the web site is served from (the metainfo's screenshot lives there)")
+# A game goes to the games folder, as the games section asks.
+set(KINTREL_GAMES_DIR games)
+
+set(packaging ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+set(staged ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+
+# Built from CHANGELOG.md each time it changes: the Debian changelog and the metainfo with its
+# release history; then the changelog and the manual page compressed as Debian wants them
+# (gzip -9n: no name or time stamp, so the same input gives the same bytes).
+configure_file(${packaging}/copyright.in ${staged}/copyright @ONLY)
+configure_file(${packaging}/kintrel.6.in ${staged}/kintrel.6 @ONLY)
+add_custom_command(
+    OUTPUT ${staged}/changelog.gz ${staged}/${KINTREL_APP_ID}.metainfo.xml ${staged}/kintrel.6.gz
+    COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DPACKAGE=kintrel
+            -DVERSION=${PROJECT_VERSION} "-DMAINTAINER=${KINTREL_MAINTAINER}"
+            -DDEBIAN_OUT=${staged}/changelog -DMETAINFO_IN=${packaging}/metainfo.xml.in
+            -DMETAINFO_OUT=${staged}/${KINTREL_APP_ID}.metainfo.xml -DAPP_ID=${KINTREL_APP_ID}
+            -DSCREENSHOT_URL=${KINTREL_WEB_HOME}/screenshots/first-board.png
+            -P ${PROJECT_SOURCE_DIR}/cmake/release_notes.cmake
+    COMMAND gzip -9nkf ${staged}/changelog
+    COMMAND gzip -9nkf ${staged}/kintrel.6
+    DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/release_notes.cmake
+            ${packaging}/metainfo.xml.in ${staged}/kintrel.6
+    VERBATIM)
+add_custom_target(kintrel_package_files ALL
+    DEPENDS ${staged}/changelog.gz ${staged}/${KINTREL_APP_ID}.metainfo.xml ${staged}/kintrel.6.gz)
+
+install(TARGETS kintrel RUNTIME DESTINATION ${KINTREL_GAMES_DIR})
+# Stripped as Debian's own packages are: no debugging symbols, no compiler notes.
+install(CODE "
+    execute_process(COMMAND strip --strip-unneeded --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KINTREL_GAMES_DIR}/kintrel\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+    # The menu entry starts the program where this install put it.
+    set(KINTREL_EXEC \"\${CMAKE_INSTALL_PREFIX}/${KINTREL_GAMES_DIR}/kintrel\")
+    set(KINTREL_APP_ID ${KINTREL_APP_ID})
+    configure_file(${packaging}/desktop.in ${staged}/${KINTREL_APP_ID}.desktop @ONLY)")
+install(FILES ${staged}/${KINTREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${staged}/${KINTREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${staged}/kintrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${staged}/copyright ${staged}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kintrel)
 foreach(size ${kintrel_icon_sizes})
     install(FILES ${kintrel_art_dir}/icons/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME kintrel.png)
+            RENAME ${KINTREL_APP_ID}.png)
 endforeach()
-install(FILES ${kintrel_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${kintrel_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${KINTREL_APP_ID}.svg)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kintrel)
 set(CPACK_PACKAGE_VENDOR "Tallow Brightmesh")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Puzzle game: find two factors whose product matches the target")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Two primes are drawn and read as polynomials over their binary digits. On a diamond-shaped\n"
-    "multiplication board you switch the bits of two factors on and off until their carry-less\n"
-    "product equals the target row.")
-set(CPACK_PACKAGE_CONTACT "Tallow Brightmesh <games@kintrel.example.org>")
+# The synopsis, then the long description as Debian writes it: lines that start with a space,
+# under 80 characters.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "puzzle of two factors and their carry-less product
+Two primes are drawn and read as polynomials over their binary digits. On a
+diamond-shaped multiplication board you switch the bits of two factors on and
+off until their carry-less product equals the target row.
+.
+Three levels, a clock, hints and a help picture; the chosen level is kept
+between games.")
+set(CPACK_PACKAGE_CONTACT "${KINTREL_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

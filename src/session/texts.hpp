@@ -13,6 +13,9 @@ namespace kintrel::session::texts {
 
 // The game window's caption.
 inline constexpr const char* title = "kintrel";
+// The game window's caption on the Linux desktop, where the task bar and the window switcher show
+// it as the program's name: spelt as the menu entry spells it.
+inline constexpr const char* desktop_title = "Kintrel";
 // The help picture's caption.
 inline constexpr const char* help_title = "Kintrel";
 // Under the level buttons until the window's first size change.

@@ -188,7 +188,7 @@ TEST_F(control_layout_test, each_caption_fits_its_control_as_on_win32) {
     for (QPushButton* button : {window.reset_button(), window.new_button(), window.exit_button()})
         EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
             << button->text().toStdString();
-    // The help picture's two lines under the picture.
+    // The help picture's one line under the picture, the notice (it names no web address).
     const kintrel::qt::help_dialog help(&window);
     int lines = 0;
     for (const QLabel* label : help.findChildren<QLabel*>()) {
@@ -197,7 +197,7 @@ TEST_F(control_layout_test, each_caption_fits_its_control_as_on_win32) {
         ++lines;
         EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
     }
-    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(lines, 1);
 }
 
 // The Win32 window's controls at 400 x 500 as the shared table and the Win32 dialog font's base

@@ -21,8 +21,8 @@ unset QT_QPA_PLATFORM
 
 "$game" </dev/null >"$work/out.txt" 2>&1 &
 pid=$!
-wid=$(kintrel_wait_window kintrel)
-[ -n "$wid" ] || { echo "FAIL: no window titled kintrel"; exit 1; }
+wid=$(kintrel_wait_window Kintrel)
+[ -n "$wid" ] || { echo "FAIL: no window titled Kintrel"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 echo "window $wid at $X,$Y, ${WIDTH}x$HEIGHT"
 if [ "$WIDTH" != 632 ] || [ "$HEIGHT" != 720 ]; then

@@ -96,7 +96,7 @@ class window_test : public ::testing::Test {
 // 314).
 TEST_F(window_test, controls_sit_at_their_template_places_and_the_help_button_never_moves) {
     open();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("kintrel"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Kintrel"));
     EXPECT_EQ(window.level_button(0)->pos(), QPoint(11, 48));
     EXPECT_EQ(window.level_button(1)->pos(), QPoint(11, 66));
     EXPECT_EQ(window.level_button(2)->pos(), QPoint(11, 84));

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Builds the Debian package with CPack, checks its file list and dependencies, validates its
-# desktop entry, unpacks it into a temporary root and starts the unpacked program on a private Xvfb.
+# Builds the Debian package with CPack, checks its file list and dependencies, runs lintian and
+# appstreamcli on it, validates its desktop entry, unpacks it into a temporary root, asks the
+# unpacked program for --help and --version with no display and starts it on a private Xvfb.
 # Usage: package_test.sh NATIVE-BUILD-DIR
 set -euo pipefail
 build=$1
@@ -20,17 +21,25 @@ rm -f "$deb"
 [ -f "$deb" ] || { ls "$build/package" || true; echo "FAIL: no $deb"; exit 1; }
 echo "ok: built $(basename "$deb")"
 
+app_id=org.kintrel.Kintrel
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/files.txt"
+expected="./usr/games/kintrel
+./usr/share/applications/$app_id.desktop
+./usr/share/metainfo/$app_id.metainfo.xml
+./usr/share/man/man6/kintrel.6.gz
+./usr/share/doc/kintrel/copyright
+./usr/share/doc/kintrel/changelog.gz"
 # The hicolor sizes, as src/qt/CMakeLists.txt lists them, and the scalable drawing.
 sizes=(16 22 24 32 48 64 128 256 512)
-expected=./usr/bin/kintrel$'\n'./usr/share/applications/kintrel.desktop
-expected+=$'\n'./usr/share/icons/hicolor/scalable/apps/kintrel.svg
+expected+=$'\n'"./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 for size in "${sizes[@]}"; do
-    expected+=$'\n'"./usr/share/icons/hicolor/${size}x$size/apps/kintrel.png"
+    expected+=$'\n'"./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
 done
 if [ "$(cat "$work/files.txt")" != "$(sort <<<"$expected")" ]; then
     echo "FAIL: the package holds:"
     cat "$work/files.txt"
+    echo "expected:"
+    sort <<<"$expected"
     exit 1
 fi
 echo "ok: file list"
@@ -41,19 +50,81 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-dejav
     grep -q "\b$needed\b" <<<"$depends" || { echo "FAIL: Depends lacks $needed: $depends"; exit 1; }
 done
 [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || { echo "FAIL: architecture"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "FAIL: section"; exit 1; }
 echo "ok: Depends: $depends"
+
+# What Debian's own checker says, every tag at every level: none is left. The classification
+# lines (not faults) are asked for too, as the sign that it read this package.
+lintian -EvI --pedantic -L +classification --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 ||
+    { cat "$work/lintian.txt"; echo "FAIL: lintian"; exit 1; }
+if grep -E '^[EWIPX]: ' "$work/lintian.txt"; then
+    echo "FAIL: lintian found the tags above"
+    exit 1
+fi
+grep -qx "C: kintrel: trimmed-field Version $version" "$work/lintian.txt" ||
+    { cat "$work/lintian.txt"; echo "FAIL: lintian did not read the package"; exit 1; }
+echo "ok: lintian -EvI --pedantic: no tag at any level"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-desktop-file-validate "$root/usr/share/applications/kintrel.desktop" ||
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
     { echo "FAIL: desktop-file-validate"; exit 1; }
+grep -qx 'Exec=/usr/games/kintrel' "$root/usr/share/applications/$app_id.desktop" ||
+    { echo "FAIL: the menu entry does not start /usr/games/kintrel"; exit 1; }
+grep -qx "Icon=$app_id" "$root/usr/share/applications/$app_id.desktop" ||
+    { echo "FAIL: the menu entry's icon is not $app_id"; exit 1; }
 for size in "${sizes[@]}"; do
-    got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/kintrel.png")
+    got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
     [ "$got" = "${size}x$size" ] || { echo "FAIL: icon $size is $got"; exit 1; }
 done
-got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/scalable/apps/kintrel.svg")
+got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg")
 [ "$got" = 256x256 ] || { echo "FAIL: the scalable icon reads as $got"; exit 1; }
 echo "ok: desktop entry and icons"
+
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
+    { cat "$work/appstream.txt"; echo "FAIL: appstreamcli validate --no-net"; exit 1; }
+# The newest release is this version, with the date of its CHANGELOG.md heading.
+heading=$(grep -m1 -E '^## [0-9]' "$here/../../CHANGELOG.md")
+date=$(sed -E 's/^## [^ ]+ \(([0-9-]+)\)$/\1/' <<<"$heading")
+grep -q "<release version=\"$version\" date=\"$date\">" "$metainfo" ||
+    { echo "FAIL: the metainfo names no release $version of $date"; exit 1; }
+grep -q "<id>$app_id</id>" "$metainfo" && grep -q "<launchable type=\"desktop-id\">$app_id.desktop<" \
+    "$metainfo" || { echo "FAIL: the metainfo's id or launchable"; exit 1; }
+# The screenshot named there is our own first-board picture, at the size the metainfo gives.
+shot=$(identify -format '%w" height="%h' "$here/../../src/qt/packaging/first-board.png")
+grep -q "<image type=\"source\" width=\"$shot\">https://[^<]*/screenshots/first-board.png</image>" \
+    "$metainfo" || { echo "FAIL: the metainfo's screenshot is not first-board.png ($shot)"; exit 1; }
+echo "ok: appstreamcli validate --no-net; release $version of $date; the screenshot"
+
+changelog=$(zcat "$root/usr/share/doc/kintrel/changelog.gz")
+[ "$(head -n 1 <<<"$changelog")" = "kintrel ($version) unstable; urgency=medium" ] ||
+    { echo "FAIL: changelog starts: $(head -n 1 <<<"$changelog")"; exit 1; }
+# Every item of the newest CHANGELOG.md entry is there, with its first words.
+awk '/^## /{n++} n==1 && /^- /{print substr($0, 3, 30)}' "$here/../../CHANGELOG.md" |
+    while read -r words; do
+        grep -qF "  * $words" <<<"$changelog" || { echo "FAIL: changelog lacks '$words'"; exit 1; }
+    done
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    "$root/usr/share/doc/kintrel/copyright" || { echo "FAIL: copyright is not DEP-5"; exit 1; }
+echo "ok: changelog made from CHANGELOG.md, machine-readable copyright"
+
+# --help and --version answer with no display at all; a wrong argument is a usage error.
+program="$root/usr/games/kintrel"
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+out=$("${no_display[@]}" "$program" --version 2>"$work/err.txt") ||
+    { echo "FAIL: --version exit status $?"; exit 1; }
+[ "$out" = "kintrel $version" ] && [ ! -s "$work/err.txt" ] ||
+    { echo "FAIL: --version printed '$out' $(cat "$work/err.txt")"; exit 1; }
+out=$("${no_display[@]}" "$program" --help 2>"$work/err.txt") ||
+    { echo "FAIL: --help exit status $?"; exit 1; }
+[[ "$out" == "Usage: kintrel [--help | --version]"* ]] && [ ! -s "$work/err.txt" ] ||
+    { echo "FAIL: --help printed '$out' $(cat "$work/err.txt")"; exit 1; }
+status=0
+out=$("${no_display[@]}" "$program" --no-such-option 2>"$work/err.txt") || status=$?
+[ "$status" = 2 ] && [ -z "$out" ] && grep -q '^Usage: kintrel' "$work/err.txt" ||
+    { echo "FAIL: a wrong option gave status $status, '$out', $(cat "$work/err.txt")"; exit 1; }
+echo "ok: --version, --help and a wrong option, with no display"
 
 kintrel_display_start
 pid=''
@@ -62,9 +133,9 @@ kintrel_at_exit end_game
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
-"$root/usr/bin/kintrel" </dev/null >"$work/out.txt" 2>&1 &
+"$root/usr/games/kintrel" </dev/null >"$work/out.txt" 2>&1 &
 pid=$!
-wid=$(kintrel_wait_window kintrel)
+wid=$(kintrel_wait_window Kintrel)
 [ -n "$wid" ] || { cat "$work/out.txt"; echo "FAIL: the unpacked program showed no window"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 300)) $((Y + 300)) key Escape

@@ -4,6 +4,7 @@
 // (needs DISPLAY and a warm WINEPREFIX; with a native build tree it adds the native Qt game's
 // figures on the same busy boards)
 #include "process.hpp"
+#include "session/texts.hpp"
 #include "x_windows.hpp"
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 namespace {
 
 namespace xsession = kintrel::xsession;
+namespace session = kintrel::session;
 
 using clock_type = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -115,12 +117,13 @@ struct start_comparison {
 };
 
 start_comparison compare_starts(Display* dpy, const std::vector<std::string>& game,
-                                const std::vector<std::string>& floor, int runs) {
+                                const char* game_title, const std::vector<std::string>& floor,
+                                int runs) {
     start_comparison c;
     time_start(dpy, floor, "kintrel-floor"); // warm the caches of both
-    time_start(dpy, game, "kintrel");
+    time_start(dpy, game, game_title);
     for (int i = 0; i < runs; ++i) {
-        const start_figures g = time_start(dpy, game, "kintrel");
+        const start_figures g = time_start(dpy, game, game_title);
         const start_figures f = time_start(dpy, floor, "kintrel-floor");
         c.game_ms.add(g.ms);
         c.floor_ms.add(f.ms);
@@ -160,8 +163,9 @@ void native_report(Display* dpy, const std::string& build, int runs, const stats
         print("press to painted board", press, "ms");
     }
 
-    const auto [game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio] = compare_starts(
-        dpy, {build + "/src/qt/kintrel"}, {build + "/tools/bench/qt_floor_window"}, runs);
+    const auto [game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio] =
+        compare_starts(dpy, {build + "/src/qt/kintrel"}, session::texts::desktop_title,
+                       {build + "/tools/bench/qt_floor_window"}, runs);
     std::printf("\nNative start to first painted board, interleaved with a minimal Qt window:\n");
     print("kintrel (native)", game_ms, "ms");
     print("minimal Qt window painting black", floor_ms, "ms");
@@ -225,8 +229,9 @@ int main(int argc, char** argv) {
     }
 
     const std::string game = build + "/src/win32/app/kintrel.exe";
-    const auto [game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio] = compare_starts(
-        dpy, {"wine", game}, {"wine", build + "/tools/bench/floor_window.exe"}, runs);
+    const auto [game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio] =
+        compare_starts(dpy, {"wine", game}, session::texts::title,
+                       {"wine", build + "/tools/bench/floor_window.exe"}, runs);
     std::printf("\nStart to first painted board, warm Wine, interleaved with the floor window:\n");
     print("kintrel.exe", game_ms, "ms");
     print("minimal window painting black", floor_ms, "ms");

@@ -10,13 +10,14 @@ kintrel_have_display() { # true when DISPLAY names a server that answers
     [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1
 }
 
-kintrel_display_start() { # starts a private Xvfb, exports DISPLAY; it ends with the script
+kintrel_display_start() { # [WxH]: starts a private Xvfb, exports DISPLAY; it ends with the script
+    local screen=${1:-1920x1200}
     # Xvfb names the display it took on a file descriptor: two runs on one machine can never
     # pick the same number, as they could from a scan of lock files.
     local fifo number=
     fifo=$(mktemp -u "${TMPDIR:-/tmp}/kintrel-xvfb.XXXXXX")
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
     KINTREL_XVFB_PID=$!
     kintrel_at_exit kintrel_display_stop
     # A server that fails to start closes the pipe unwritten: the read ends at once.
