@@ -103,30 +103,43 @@ shortcut_target() { # LNK
     grep -a -o '[A-Z]:\\[[:print:]]*\.exe' "$1" | head -n 1
 }
 
-play_from_shortcut() { # LNK INSTALLED_EXE: start the game from the shortcut, then Escape
-    local lnk=$1 target window status=0
+# The icon a shortcut shows: its location is kept in UTF-16, which reads as ASCII without the NULs.
+shortcut_icon() { # LNK
+    tr -d '\000' <"$1" | grep -a -o '[A-Z]:\\[^:[:cntrl:]]*\.ico' | head -n 1
+}
+
+play_from_shortcut() { # LNK INSTALLED_EXE ICON: start the game from the shortcut, then Escape
+    local lnk=$1 target icon window status=0
     target=$(shortcut_target "$lnk")
     [ -n "$target" ] || fail "no program path in $lnk"
     [ "$(winepath -u "$target" 2>/dev/null)" -ef "$2" ] ||
         fail "the shortcut points at $target, not at the installed program"
+    icon=$(shortcut_icon "$lnk")
+    [ -n "$icon" ] && cmp -s "$(winepath -u "$icon" 2>/dev/null)" "$3" ||
+        fail "the shortcut's icon '$icon' is not kintrel.ico"
     # start.exe opens the link as Explorer would and waits for the program it starts.
     timeout 120 wine start /wait /unix "$lnk" </dev/null >/dev/null 2>&1 &
     local game=$!
+    # A failed check ends the script: the game goes with it.
+    trap "kill $game 2>/dev/null || true" EXIT
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^kintrel$' 2>/dev/null |
         head -n 1) || true
     [ -n "$window" ] || fail "no window titled kintrel appeared after starting $lnk"
-    # Wine hands the keyboard focus to the new window by itself; the key waits for that.
+    # Wine hands the keyboard focus to the new window by itself; the key waits for that. The
+    # focused window is asked for its title, not its id: Wine may replace a window's X
+    # counterpart while it sets the window up.
     local focused=
     for _ in $(seq 300); do
-        focused=$(xdotool getwindowfocus 2>/dev/null || true)
-        [ "$focused" != "$window" ] || break
+        focused=$(xdotool getwindowfocus getwindowname 2>/dev/null || true)
+        [ "$focused" != kintrel ] || break
         sleep 0.1
     done
-    [ "$focused" = "$window" ] || fail "the game window never took the keyboard focus"
+    [ "$focused" = kintrel ] || fail "the game window never took the keyboard focus ('$focused')"
     xdotool key Escape
     # The key's release can be lost when the window closes on the press.
     xdotool keyup Escape
     wait "$game" || status=$?
+    trap - EXIT
     [ "$status" = 0 ] || fail "the game started from the shortcut ended with status $status"
 }
 
@@ -153,10 +166,10 @@ check_install() { # MSI NEXT_MSI EXE ICON VERSION NEXT_VERSION
         fail "the product icon '$product_icon' is not kintrel.ico"
     echo "install: $version in Program Files, one shortcut, listed with its publisher and icon"
 
-    play_from_shortcut "$(shortcuts)" "$(program_dir)/kintrel.exe"
+    play_from_shortcut "$(shortcuts)" "$(program_dir)/kintrel.exe" "$icon"
     [ "$(stored_level)" = "REG_DWORD 0x0" ] ||
         fail "after Escape the game stored '$(stored_level)', not Easy (0)"
-    echo "shortcut: it starts the installed game, which stores its level at Escape"
+    echo "shortcut: with the icon, it starts the installed game, which stores its level at Escape"
 
     msiexec /x "$msi" /qn || fail "msiexec /x $msi failed with status $?"
     expect_removed "after msiexec /x"
