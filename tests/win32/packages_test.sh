@@ -119,9 +119,9 @@ play_from_shortcut() { # LNK INSTALLED_EXE ICON: start the game from the shortcu
         fail "the shortcut's icon '$icon' is not kintrel.ico"
     # start.exe opens the link as Explorer would and waits for the program it starts.
     timeout 120 wine start /wait /unix "$lnk" </dev/null >/dev/null 2>&1 &
-    local game=$!
+    game=$!
     # A failed check ends the script: the game goes with it.
-    trap "kill $game 2>/dev/null || true" EXIT
+    trap 'kill "$game" 2>/dev/null || true' EXIT
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^kintrel$' 2>/dev/null |
         head -n 1) || true
     [ -n "$window" ] || fail "no window titled kintrel appeared after starting $lnk"
