@@ -26,8 +26,10 @@ kintrel_at_exit "rm -rf '$TMPDIR'"
 . tools/wine-env.sh
 kintrel_wine_start "$build/win"
 # One at a time: the GUI tests share one display, one focus and one registry.
-ctest --test-dir "$build/win" --output-on-failure
+ctest --test-dir "$build/win" --output-on-failure -LE install
 KINTREL_WIN_BUILD="$build/win" ctest --test-dir "$build/native" --output-on-failure -L e2e
+# The installer and the zip last: installing, playing and removing the game as a player would.
+ctest --test-dir "$build/win" --output-on-failure -L install
 
 # The page in build/web (Emscripten), tested in Chromium through Playwright; after the Win32
 # tests, whose board renderings its pixel comparison reads.
