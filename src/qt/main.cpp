@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
         return answer.exit_code;
     }
     QApplication app(argc, argv);
+    // The desktop entry's name without ".desktop": Wayland compositors and task bars find the
+    // entry, and with it the name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KINTREL_APP_ID));
     // The application's name is the executable's, so a copy under another name keeps its own level.
     QSettings settings(QString::fromLatin1(kintrel::qt::company_key),
                        QCoreApplication::applicationName());

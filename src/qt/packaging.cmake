@@ -6,6 +6,7 @@ include(GNUInstallDirs)
 # The id software centres know the game by; the menu entry, the icons and the metainfo are named
 # after it, and it never changes once published.
 set(KINTREL_APP_ID org.kintrel.Kintrel)
+target_compile_definitions(kintrel PRIVATE KINTREL_APP_ID="${KINTREL_APP_ID}")
 # Whoever builds a package for others puts their own name and address here. The default is no
 # mailbox at all: ".invalid" can never be delivered to, so nobody mistakes it for a real one.
 set(KINTREL_MAINTAINER "Tallow Brightmesh <packages@kintrel.invalid>"

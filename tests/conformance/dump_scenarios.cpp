@@ -95,6 +95,8 @@ int main() {
         std::printf("\n");
         if (s.needs_board_stop)
             std::printf("needs board_stop\n");
+        if (s.needs_window_layout)
+            std::printf("needs window_layout\n");
         for (const step& st : s.steps)
             print_step(st);
     }

@@ -19,6 +19,7 @@ for (const s of parseScenarios(readFileSync(TABLE_PATH, 'utf8'))) {
   }
   out.push(['random', ...s.random].join(' '));
   if (s.needsBoardStop) out.push('needs board_stop');
+  if (s.needsWindowLayout) out.push('needs window_layout');
   for (const st of s.steps) {
     const p = `${st.line} `;
     switch (st.kind) {

@@ -321,6 +321,8 @@ std::vector<scenario> parse_scenarios(std::string_view text) {
     std::set<std::string> names;
     scenario* current = nullptr;
     bool has_stored = false, has_size = false, has_random = false, has_needs = false, ended = false;
+    // Where an unknown need would be recorded; it is an error before anything reads it.
+    bool has_unknown_need = false;
     int number = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -372,10 +374,19 @@ std::vector<scenario> parse_scenarios(std::string_view text) {
                 throw parse_error(number, "'" + head + "' given twice");
             seen = true;
             if (head == "needs") {
-                expect_count(w, 2, number, "needs board_stop");
-                if (w[1].text != "board_stop" || w[1].quoted)
-                    throw parse_error(number, "unknown need '" + w[1].text + "' (board_stop)");
-                current->needs_board_stop = true;
+                if (w.size() < 2)
+                    throw parse_error(number, "expected: needs <need>...");
+                for (std::size_t i = 1; i < w.size(); ++i) {
+                    bool& need = w[i].text == "board_stop"      ? current->needs_board_stop
+                                 : w[i].text == "window_layout" ? current->needs_window_layout
+                                                                : has_unknown_need;
+                    if (w[i].quoted || &need == &has_unknown_need)
+                        throw parse_error(number, "unknown need '" + w[i].text +
+                                                      "' (board_stop, window_layout)");
+                    if (need)
+                        throw parse_error(number, "need '" + w[i].text + "' given twice");
+                    need = true;
+                }
             } else if (head == "stored") {
                 parse_stored(w, number, current->stored);
             } else if (head == "size") {

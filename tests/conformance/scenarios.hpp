@@ -96,6 +96,10 @@ struct scenario {
     // 'needs board_stop': the board is a focus stop of its own. A front end without one (the
     // Win32 dialog) leaves the scenario out.
     bool needs_board_stop = false;
+    // 'needs window_layout': the board keeps the client size at every size the scenario takes.
+    // The page, whose board takes a size of its own where a finger needs a larger cell, leaves
+    // the scenario out.
+    bool needs_window_layout = false;
     std::vector<step> steps;
 };
 

@@ -227,7 +227,7 @@ export function parseScenarios(text) {
       if (names.has(w[1].text)) throw new ScenarioError(n, `scenario '${w[1].text}' comes twice`);
       names.add(w[1].text);
       current = { name: w[1].text, line: n, stored: null, width: 0, height: 0, random: [],
-                  needsBoardStop: false, steps: [] };
+                  needsBoardStop: false, needsWindowLayout: false, steps: [] };
       out.push(current);
       seen = { stored: false, size: false, random: false, needs: false };
       ended = false;
@@ -248,10 +248,14 @@ export function parseScenarios(text) {
       if (seen[head]) throw new ScenarioError(n, `'${head}' given twice`);
       seen[head] = true;
       if (head === 'needs') {
-        count(w, 2, n, 'needs board_stop');
-        if (w[1].text !== 'board_stop' || w[1].quoted)
-          throw new ScenarioError(n, `unknown need '${w[1].text}' (board_stop)`);
-        current.needsBoardStop = true;
+        if (w.length < 2) throw new ScenarioError(n, 'expected: needs <need>...');
+        for (const word of w.slice(1)) {
+          const key = { board_stop: 'needsBoardStop', window_layout: 'needsWindowLayout' }[word.text];
+          if (word.quoted || key === undefined)
+            throw new ScenarioError(n, `unknown need '${word.text}' (board_stop, window_layout)`);
+          if (current[key]) throw new ScenarioError(n, `need '${word.text}' given twice`);
+          current[key] = true;
+        }
       } else if (head === 'stored') {
         current.stored = parseStored(w, n);
       } else if (head === 'size') {

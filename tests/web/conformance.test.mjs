@@ -123,8 +123,8 @@ function expected(step) {
 
 // Where a size gives a cell too small for a finger (24 px), the page gives the board a size of
 // its own and the page scrolls, where the window keeps its client size: rows that take such a
-// size are the window's, and phone.test.mjs plays the page's own layout. The stored level's
-// degree decides, the largest one where a row chooses a level.
+// size say 'needs window_layout', the page leaves them out, and phone.test.mjs plays the page's
+// own layout. The stored level's degree decides, the largest one where a row chooses a level.
 function page_lays_out_its_own(scenario) {
   const stored = scenario.stored.kind === 'integer' ? scenario.stored.value : 0;
   const chooses = scenario.steps.some((s) =>
@@ -134,10 +134,16 @@ function page_lays_out_its_own(scenario) {
       .some((size) => geometry(size.width, size.height, degree).c < 24);
 }
 
-for (const scenario of scenarios)
+// The declaration and the page's own rule agree, so that no row is left out unseen and none
+// that the page lays out by itself is played as if the board kept the window's size.
+test('the rows that need the window layout are the ones the page lays out by itself', () => {
+  const undeclared = scenarios.filter((s) => page_lays_out_its_own(s) !== s.needsWindowLayout)
+      .map((s) => `${s.name} (line ${s.line})`);
+  expect(undeclared).toEqual([]);
+});
+
+for (const scenario of scenarios.filter((s) => !s.needsWindowLayout))
   test(`${scenario.name} (scenarios.txt line ${scenario.line})`, async ({ page }) => {
-    test.skip(page_lays_out_its_own(scenario),
-              'the board takes a size of its own where a finger needs a larger cell');
     const errors = collect_errors(page);
     await page.clock.install({ time: clock_start });
     await page.clock.pauseAt(new Date(clock_start.getTime() + 1000));

@@ -241,8 +241,8 @@ TEST_F(HelpDialogTemplate, PictureShowsAtItsOwnSizeClearOfTheButtonAndTexts) {
     ASSERT_NE(ok, nullptr);
     EXPECT_LE(shown.bottom, dialog.item_rect(ok).top);
 
-    // The two lines of our own under the picture: each fits its control and clears the picture;
-    // one is the copyright line.
+    // The one line of our own under the picture, the copyright line: it fits its control and
+    // clears the picture. The game has no web home yet, so no address line stands beside it.
     int texts = 0;
     int copyright_lines = 0;
     for (HWND child = GetWindow(dialog.get(), GW_CHILD); child != nullptr;
@@ -259,7 +259,7 @@ TEST_F(HelpDialogTemplate, PictureShowsAtItsOwnSizeClearOfTheButtonAndTexts) {
         EXPECT_GE(r.top, shown.bottom);
         EXPECT_LE(r.bottom, client.bottom);
     }
-    EXPECT_EQ(texts, 2);
+    EXPECT_EQ(texts, 1);
     EXPECT_EQ(copyright_lines, 1);
 }
 
