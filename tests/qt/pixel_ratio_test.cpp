@@ -1,6 +1,7 @@
 // The pictures and the board at one and at two device pixels to the logical pixel. The suites
 // named scale_2 run in a process started with QT_SCALE_FACTOR=2 (their own CTest entry); the
 // others in the ordinary one, at scale 1.
+#include "fixed_board_image.hpp"
 #include "fixed_boards.hpp"
 #include "game_window.hpp"
 #include "help_dialog.hpp"
@@ -71,30 +72,6 @@ void expect_pictures(const char* suffix) {
     EXPECT_EQ(different_pixels(shown.help_picture, committed("help_picture" + s + ".png")), 0);
 }
 
-// The board painted by the Qt back end on an image of the given pixel ratio; marked, every text
-// cell is in the sentinel colour instead.
-QImage painted(const fixed_board& board, int ratio, bool marked) {
-    const kintrel::model::puzzle game = kintrel::testing::fixed_game(board);
-    QImage image(board.client_width * ratio, board.client_height * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.setDotsPerMeterX(3780); // 96 dpi
-    image.setDotsPerMeterY(3780);
-    QPainter painter(&image);
-    kintrel::qt::qt_draw_context dc(painter);
-    const kintrel::view::board_geometry g{50, 30,
-                                          kintrel::view::cell_size_rule(board.client_width,
-                                                                        board.client_height,
-                                                                        board.degree, 50, 30),
-                                          board.degree};
-    if (marked) {
-        kintrel::testing::text_cell_marker marker(dc);
-        kintrel::view::paint_board(marker, game, g, board.client_width, board.client_height);
-    } else {
-        kintrel::view::paint_board(dc, game, g, board.client_width, board.client_height);
-    }
-    return image;
-}
-
 TEST(scale_1, the_faces_and_the_help_picture_are_the_scale_1_drawings) {
     ASSERT_EQ(qApp->devicePixelRatio(), 1.0);
     expect_pictures("");
@@ -130,10 +107,10 @@ TEST(window_icon, offers_every_size_and_the_scale_2_drawing_for_each) {
 TEST(scale_2, the_board_is_the_scale_1_board_in_2_by_2_blocks_outside_the_text) {
     const QRgb sentinel = kintrel::testing::rgb_of(kintrel::testing::text_cell_sentinel) & 0xFFFFFF;
     for (const fixed_board& board : kintrel::testing::fixed_boards()) {
-        const QImage one = painted(board, 1, false);
-        const QImage one_marked = painted(board, 1, true);
-        const QImage two = painted(board, 2, false);
-        const QImage two_marked = painted(board, 2, true);
+        const QImage one = kintrel::testing::painted_fixed_board(board, 1, false);
+        const QImage one_marked = kintrel::testing::painted_fixed_board(board, 1, true);
+        const QImage two = kintrel::testing::painted_fixed_board(board, 2, false);
+        const QImage two_marked = kintrel::testing::painted_fixed_board(board, 2, true);
         long long compared = 0;
         long long different = 0;
         for (int y = 0; y < board.client_height; ++y) {

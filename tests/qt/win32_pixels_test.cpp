@@ -1,6 +1,7 @@
 // The native board against the Win32 build's: both render the same fixed boards, and every
 // pixel outside either build's text cells must be the same. Reads the Win32 renderings that the
 // Win32 test tree wrote under KINTREL_WIN_BUILD; skips when there are none.
+#include "fixed_board_image.hpp"
 #include "fixed_boards.hpp"
 #include "qt_draw_context.hpp"
 #include "qt_fixtures.hpp"
@@ -45,27 +46,6 @@ std::string colour_name(QRgb p) {
     return hex;
 }
 
-QImage render(const fixed_board& board, bool marked) {
-    const kintrel::model::puzzle game = kintrel::testing::fixed_game(board);
-    QImage image(board.client_width, board.client_height, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780); // 96 dpi, as the Win32 renderings
-    image.setDotsPerMeterY(3780);
-    QPainter painter(&image);
-    kintrel::qt::qt_draw_context dc(painter);
-    const kintrel::view::board_geometry g{50, 30,
-                                          kintrel::view::cell_size_rule(board.client_width,
-                                                                        board.client_height,
-                                                                        board.degree, 50, 30),
-                                          board.degree};
-    if (marked) {
-        kintrel::testing::text_cell_marker marker(dc);
-        kintrel::view::paint_board(marker, game, g, board.client_width, board.client_height);
-    } else {
-        kintrel::view::paint_board(dc, game, g, board.client_width, board.client_height);
-    }
-    return image;
-}
-
 TEST(win32_pixels, the_native_board_matches_the_win32_board_outside_the_text_cells) {
     const char* win_build = std::getenv("KINTREL_WIN_BUILD");
     const QDir dir(QString::fromLocal8Bit(win_build != nullptr ? win_build : "") +
@@ -84,8 +64,8 @@ TEST(win32_pixels, the_native_board_matches_the_win32_board_outside_the_text_cel
         const QImage win_text =
             QImage(dir.filePath(QString::fromStdString(board.name + "-text.bmp")))
                 .convertToFormat(QImage::Format_RGB32);
-        const QImage native = render(board, false);
-        const QImage native_text = render(board, true);
+        const QImage native = kintrel::testing::painted_fixed_board(board, 1, false);
+        const QImage native_text = kintrel::testing::painted_fixed_board(board, 1, true);
         ASSERT_EQ(win.size(), native.size());
         ASSERT_EQ(win_text.size(), native.size());
         long long board_compared = 0;
