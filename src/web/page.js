@@ -333,7 +333,13 @@ const kintrelPage = {
   },
 
   open_help() {
-    if (this.playing() && this.game.open_help())
+    if (!this.playing())
+      return;
+    // A closed dialog says so by its close event, a task later: a key in between (Escape, then
+    // F1 at once) must find the picture closed, so the session hears of it here first.
+    if (!this.el.help.open)
+      this.game.close_help();
+    if (this.game.open_help())
       this.el.help.showModal(); // false: it is open already, and never stacks
   },
 
@@ -490,7 +496,11 @@ const kintrelPage = {
     });
     this.el.exit.addEventListener('click', () => this.end(Module.ending.confirmed));
     this.el['help-button'].addEventListener('click', () => this.open_help());
-    this.el.help.addEventListener('close', () => this.game.close_help());
+    // A close event that comes after the picture was opened again belongs to the earlier visit.
+    this.el.help.addEventListener('close', () => {
+      if (!this.el.help.open)
+        this.game.close_help();
+    });
     this.el['play-again'].addEventListener('click', () => this.play_again());
 
     window.addEventListener('keydown', (event) => this.key(event));

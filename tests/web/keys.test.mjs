@@ -130,3 +130,24 @@ test('the help picture comes after the first board, before the first "?"', async
   await page.keyboard.press('F1');
   await expect(page.locator('#help')).toBeVisible();
 });
+
+// A dialog's close event comes a task after it has closed. F1 in between (a fast Escape, F1)
+// must still open the picture, and the late event must not close the session's new visit.
+test('F1 right after the picture closed opens it again, and the late close event keeps it', async ({ page }) => {
+  await open(page, undefined);
+  await page.keyboard.press('F1');
+  await expect(page.locator('#help')).toBeVisible();
+  // Resolved by the close event, after the page's own listener (registered first) has run.
+  await page.evaluate(() => new Promise((done) => {
+    const help = document.getElementById('help');
+    help.addEventListener('close', done, { once: true });
+    help.close(); // the close event is queued, not yet fired
+    window.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1', bubbles: true }));
+  }));
+  // The picture and the session's visit stand.
+  expect(await page.locator('dialog[open]').count()).toBe(1);
+  await page.click('#help-ok');
+  expect(await page.locator('dialog[open]').count()).toBe(0);
+  await page.keyboard.press('F1');
+  expect(await page.locator('dialog[open]').count()).toBe(1);
+});
