@@ -1,7 +1,5 @@
 // The module's one interface to the page: the session's calls, values and words as they stand.
-#include "session/control_layout.hpp"
 #include "session/game_session.hpp"
-#include "session/texts.hpp"
 #include "web/web_game.hpp"
 
 #include <emscripten/bind.h>
@@ -95,93 +93,6 @@ val columns(const session::game_session& game) {
 // an empty one.
 std::int32_t parse_stored_level(const val& text) {
     return session::parse_stored_level(text.isString() ? text.as<std::string>() : std::string());
-}
-
-const char* control_name(int id) {
-    switch (id) {
-    case session::easy:
-        return "easy";
-    case session::medium:
-        return "medium";
-    case session::hard:
-        return "hard";
-    case session::exit_button:
-        return "exit_button";
-    case session::new_button:
-        return "new_button";
-    case session::reset_button:
-        return "reset_button";
-    default:
-        return "notice";
-    }
-}
-
-val pixel_place(session::pixel_rect r) {
-    val place = val::object();
-    place.set("x", r.x);
-    place.set("y", r.y);
-    place.set("width", r.width);
-    place.set("height", r.height);
-    return place;
-}
-
-// The game window's controls in pixels, as the Win32 program places them at 96 dpi; from_bottom
-// is the distance the template leaves under a control.
-val game_controls() {
-    const session::base_units units = session::win32_base_units_96dpi;
-    const int client_height = session::to_pixels(session::game_client, units).height;
-    val out = val::array();
-    for (const session::control& c : session::game_controls) {
-        const session::pixel_rect r = session::to_pixels(c.place, units);
-        val entry = pixel_place(r);
-        entry.set("name", std::string(control_name(c.id)));
-        entry.set("text", std::string(c.text));
-        entry.set("from_bottom", client_height - r.bottom());
-        out.call<void>("push", entry);
-    }
-    return out;
-}
-
-val help_button_place() {
-    return pixel_place(session::help_button_pixels);
-}
-
-const char* help_control_name(int id) {
-    switch (id) {
-    case session::help_ok:
-        return "ok";
-    case session::help_picture:
-        return "picture";
-    default:
-        return "copyright";
-    }
-}
-
-// The help picture's controls in pixels, likewise.
-val help_controls() {
-    val out = val::array();
-    for (const session::control& c : session::help_controls) {
-        val entry = pixel_place(session::to_pixels(c.place, session::win32_base_units_96dpi));
-        entry.set("name", std::string(help_control_name(c.id)));
-        entry.set("text", std::string(c.text));
-        out.call<void>("push", entry);
-    }
-    return out;
-}
-
-// The texts the page shows, by name.
-val page_texts() {
-    val texts = val::object();
-    texts.set("start_failure", std::string(session::texts::start_failure));
-    texts.set("ended_level_kept", std::string(session::texts::ended_level_kept));
-    texts.set("help_title", std::string(session::texts::help_title));
-    texts.set("help_button", std::string(session::texts::help_button));
-    texts.set("columns_caption", std::string(session::texts::columns_caption));
-    val headers = val::array();
-    for (const char* header : session::texts::column_headers)
-        headers.call<void>("push", std::string(header));
-    texts.set("column_headers", headers);
-    return texts;
 }
 
 } // namespace
@@ -285,10 +196,5 @@ EMSCRIPTEN_BINDINGS(kintrel) {
         .function("close_help", &web::web_game::close_help);
 
     function("parse_stored_level", &parse_stored_level);
-    function("game_controls", &game_controls);
-    function("help_button_place", &help_button_place);
-    function("help_controls", &help_controls);
-    function("page_texts", &page_texts);
     constant("clock_period_ms", session::clock_period_ms);
-    constant("touch_target_size", session::touch_target_size);
 }

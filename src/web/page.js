@@ -38,7 +38,6 @@ const kintrelPage = {
   el: {},
   radios: [],
   game: null,
-  texts: null,
   // The client size the game was last told of, and the board's device pixels.
   size: [0, 0],
   device: [0, 0],
@@ -75,18 +74,6 @@ const kintrelPage = {
   },
 
   first_start() {
-    this.texts = Module.page_texts();
-    document.getElementById('help-title').textContent = this.texts.help_title;
-    this.el['help-button'].setAttribute('aria-label', this.texts.help_button);
-    this.el.columns.querySelector('caption').textContent = this.texts.columns_caption;
-    const head = this.el.columns.querySelector('thead tr');
-    for (const text of this.texts.column_headers) {
-      const th = document.createElement('th');
-      th.scope = 'col';
-      th.textContent = text;
-      head.appendChild(th);
-    }
-    this.place_controls();
     this.start();
     // The help picture comes after the board's first paint, never before it.
     requestAnimationFrame(() => setTimeout(() => this.fetch_help_picture(), 0));
@@ -97,58 +84,6 @@ const kintrelPage = {
     if (picture.dataset.srcset)
       picture.srcset = picture.dataset.srcset;
     picture.src = picture.dataset.src;
-  },
-
-  // The controls where the dialog's table puts them, with its captions; the push buttons take
-  // their size here, and their places from the button row.
-  place_controls() {
-    const at = (element, c) => {
-      element.style.left = c.x + 'px';
-      element.style.top = c.y + 'px';
-      element.style.width = c.width + 'px';
-      element.style.height = c.height + 'px';
-    };
-    const levels = { easy: 0, medium: 1, hard: 2 };
-    const buttons = { exit_button: this.el.exit, new_button: this.el.new,
-                      reset_button: this.el.reset };
-    for (const c of Module.game_controls()) {
-      if (c.name in levels) {
-        // The group stands where the table puts Easy; each button is a finger's target high,
-        // so the three stand a little further apart than the table's.
-        const label = this.radios[levels[c.name]].parentElement;
-        label.style.minWidth = c.width + 'px';
-        label.querySelector('span').textContent = c.text;
-        if (c.name === 'easy') {
-          this.el.levels.style.left = c.x + 'px';
-          this.el.levels.style.top = c.y + 'px';
-        }
-      } else if (c.name in buttons) {
-        // At least the Win32 button's size, and never below a finger's target.
-        const button = buttons[c.name];
-        button.style.minWidth = c.width + 'px';
-        button.style.minHeight = Math.max(c.height, Module.touch_target_size) + 'px';
-        button.textContent = c.text;
-      } else {
-        // The notice keeps its distance from the client's bottom edge.
-        const notice = this.el.notice;
-        notice.style.left = c.x + 'px';
-        notice.style.bottom = c.from_bottom + 'px';
-        notice.style.height = c.height + 'px';
-        notice.textContent = c.text;
-      }
-    }
-    at(this.el['help-button'], Module.help_button_place());
-    // The help picture's own controls: its captions, and the OK button's size.
-    for (const c of Module.help_controls()) {
-      if (c.name === 'picture')
-        continue; // the page's own image, at the picture's own size
-      const element = document.getElementById('help-' + c.name.replace('_', '-'));
-      element.textContent = c.text;
-      if (element.tagName === 'BUTTON') {
-        element.style.width = c.width + 'px';
-        element.style.height = c.height + 'px';
-      }
-    }
   },
 
   // Once the board is up, the service worker (sw.js) keeps the site for the next visit, with or
@@ -170,7 +105,7 @@ const kintrelPage = {
     this.el.status.textContent = '';
     this.announced = 0;
     if (!this.game.start(Module.parse_stored_level(kintrelStore.read()))) {
-      this.show_ended(this.texts.start_failure, false);
+      this.show_ended(this.el['ended-text'].dataset.startFailure, false);
       return;
     }
     this.play();
@@ -196,20 +131,23 @@ const kintrelPage = {
   arrange() {
     if (!this.playing())
       return;
+    // Only what changes is written: each write makes the browser lay the page out again.
     const root = document.documentElement;
     const l = this.game.touch_layout(window.innerWidth, window.innerHeight);
-    root.dataset.layout = l.fills_viewport ? 'fills' : 'own';
+    const layout = l.fills_viewport ? 'fills' : 'own';
+    if (root.dataset.layout !== layout)
+      root.dataset.layout = layout;
     const board = this.el.board.style;
-    if (l.fills_viewport) {
-      board.width = board.height = '';
-      return;
+    const [width, height] = l.fills_viewport ? ['', ''] : [l.width + 'px', l.height + 'px'];
+    if (board.width !== width || board.height !== height) {
+      board.width = width;
+      board.height = height;
     }
-    board.width = l.width + 'px';
-    board.height = l.height + 'px';
   },
 
   // The canvas follows the viewport; its backing store follows the device pixels. A size
   // change repaints and lays the button row out in the same task, so one frame shows it whole.
+  // Every size is read before anything is written, so the page is laid out once.
   fit(entry) {
     if (!this.playing())
       return;
@@ -218,6 +156,9 @@ const kintrelPage = {
     const height = board.clientHeight;
     if (width === 0 || height === 0)
       return;
+    const row_of_buttons = document.documentElement.dataset.layout === 'fills';
+    const reset_width = row_of_buttons ? this.el.reset.offsetWidth : 0;
+    const new_width = row_of_buttons ? this.el.new.offsetWidth : 0;
     let device_width = Math.round(width * window.devicePixelRatio);
     let device_height = Math.round(height * window.devicePixelRatio);
     const box = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
@@ -241,10 +182,9 @@ const kintrelPage = {
     }
     Module.canvasContext.setTransform(device_width / width, 0, 0, device_height / height, 0, 0);
     this.repaint();
-    if (document.documentElement.dataset.layout !== 'fills')
+    if (!row_of_buttons)
       return;
-    const row = this.game.layout(width, height, this.el.reset.offsetWidth,
-                                 this.el.new.offsetWidth);
+    const row = this.game.layout(width, height, reset_width, new_width);
     // (Emscripten 3.1.6's script minifier mangles destructuring in a for-of loop.)
     const row_x = [row.reset_x, row.new_x, row.exit_x];
     [this.el.reset, this.el.new, this.el.exit].forEach((button, i) => {
@@ -353,7 +293,7 @@ const kintrelPage = {
     if (level !== null)
       kintrelStore.write(level);
     if (how !== Module.ending.suspended)
-      this.show_ended(this.texts.ended_level_kept, true);
+      this.show_ended(this.el['ended-text'].dataset.levelKept, true);
   },
 
   failed() {

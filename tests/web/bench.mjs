@@ -27,13 +27,25 @@ const browser = await chromium.launch({
   args: ['--no-sandbox'],
 });
 
-// From the start of navigation to the mark each page sets once its canvas is painted.
+// Each page sets this mark once its canvas is painted. A tiny observer, added before the page
+// loads, says so on the console: Playwright's own waiting would run its injected script on the
+// page's main thread while the page loads, a cost the page would be charged for.
+const first_board_mark = 'kintrel-first-board';
+const report_mark = (name) => new PerformanceObserver((list, observer) => {
+  const mark = list.getEntriesByName(name)[0];
+  if (mark) {
+    observer.disconnect();
+    console.debug(`${name} ${mark.startTime}`);
+  }
+}).observe({ type: 'mark' });
+
+// From the start of navigation to that mark.
 async function mark_time(context, url) {
   const page = await context.newPage();
+  await page.addInitScript(report_mark, first_board_mark);
+  const signal = page.waitForEvent('console', (m) => m.text().startsWith(first_board_mark));
   await page.goto(url, { waitUntil: 'commit' });
-  await page.waitForFunction(() => performance.getEntriesByName('kintrel-first-board').length);
-  const ms = await page.evaluate(() =>
-    performance.getEntriesByName('kintrel-first-board')[0].startTime);
+  const ms = Number((await signal).text().split(' ')[1]);
   await page.close();
   return ms;
 }

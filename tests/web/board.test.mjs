@@ -209,11 +209,8 @@ test.describe('resizing', () => {
       const row = s.button_row(boxes.reset.width, boxes.new.width);
       expect([boxes.reset.x, boxes.new.x, boxes.exit.x]).toEqual([row.reset, row.new, row.exit]);
       expect([boxes.reset.y, boxes.new.y, boxes.exit.y]).toEqual([row.top, row.top, row.top]);
-      // The Win32 push button's size at 96 dpi, as the shared table of controls gives it, but
-      // never less than a finger's target (24 x 24).
-      const win32_reset = await page.evaluate(() =>
-        Module.game_controls().find((c) => c.name === 'reset_button'));
-      expect([win32_reset.width, win32_reset.height]).toEqual([75, 21]);
+      // The Win32 push button's size at 96 dpi (75 x 21, which the Win32 tests check against
+      // the real dialog), but never less than a finger's target (24 x 24).
       expect([boxes.reset.width, boxes.reset.height]).toEqual([75, 24]);
       // The first size change hid the notice; the "?" button never moves.
       await expect(page.locator('#notice')).toBeHidden();
