@@ -6,6 +6,10 @@ mergeInto(LibraryManager.library, {
   $kintrelCanvas: {
     styles: {},
     fonts: {},
+    // Each text's advance by font, measured once: a board shows the same few texts many times.
+    // A long game's clock texts are dropped now and then, so it never grows without bound.
+    advances: {},
+    advance_count: 0,
     // The lines' shapes, kept from one paint to the next, by the id canvas_context.cpp holds.
     paths: {},
     next_path: 0,
@@ -32,6 +36,8 @@ mergeInto(LibraryManager.library, {
       return f;
     },
   },
+  // The page measures the stock font before the module has come, so the first board does not.
+  $kintrelCanvas__postset: 'Module["prepareCanvas"] = (ctx) => kintrelCanvas.font(ctx, 0);',
 
   // Whole-pixel rectangles, x, y, w, h each, filled as one path: no edge is antialiased.
   kintrel_canvas_fill_rects__deps: ['$kintrelCanvas'],
@@ -72,8 +78,18 @@ mergeInto(LibraryManager.library, {
   kintrel_canvas_measure: function (text, length, pixels, extent) {
     const ctx = Module['canvasContext'];
     const f = kintrelCanvas.font(ctx, pixels);
-    ctx.font = f.css;
-    HEAP32[extent >> 2] = Math.ceil(ctx.measureText(UTF8ToString(text, length)).width);
+    const key = pixels + ' ' + UTF8ToString(text, length);
+    let advance = kintrelCanvas.advances[key];
+    if (advance === undefined) {
+      if (kintrelCanvas.advance_count++ === 256) {
+        kintrelCanvas.advances = {};
+        kintrelCanvas.advance_count = 1;
+      }
+      ctx.font = f.css;
+      advance = Math.ceil(ctx.measureText(key.slice(key.indexOf(' ') + 1)).width);
+      kintrelCanvas.advances[key] = advance;
+    }
+    HEAP32[extent >> 2] = advance;
     HEAP32[(extent >> 2) + 1] = f.height;
   },
 

@@ -30,6 +30,18 @@ Module['canvasContext'] = null;
 Module['onRuntimeInitialized'] = () => kintrelPage.module_ready();
 Module['onAbort'] = () => kintrelPage.failed();
 
+// Runs a function in a task of its own, after those already queued. A message, not a timer: a
+// nested timer waits at least 4 ms, and one in a background tab far longer.
+const kintrelNextTask = (() => {
+  const channel = new MessageChannel();
+  const queue = [];
+  channel.port1.onmessage = () => queue.shift()();
+  return (task) => {
+    queue.push(task);
+    channel.port2.postMessage(null);
+  };
+})();
+
 const kintrelPage = {
   state: 'loading',
   // The module and the document come in either order; the game starts once both are there.
@@ -38,11 +50,14 @@ const kintrelPage = {
   el: {},
   radios: [],
   game: null,
+  // The store's text, read before the module came; undefined once the game has used it.
+  stored_text: undefined,
   // The client size the game was last told of, and the board's device pixels.
   size: [0, 0],
   device: [0, 0],
   // The board's cells in the table of columns, by row, once made.
   column_cells: [],
+  columns_pending: false,
   // The session's count of announcements last put in the live region.
   announced: 0,
   clock_timer: 0,
@@ -60,17 +75,33 @@ const kintrelPage = {
 
   playing() { return this.state === 'playing'; },
 
+  // The game starts a task after the module's own start, so that neither holds the page long.
   module_ready() {
     this.module_loaded = true;
     if (this.document_read)
-      this.first_start();
+      kintrelNextTask(() => this.first_start());
   },
 
   document_ready() {
     this.init();
+    kintrelNextTask(() => this.prepare());
     this.document_read = true;
     if (this.module_loaded)
       this.first_start();
+  },
+
+  // While the module is still on its way the page has time to spare: it reads the store, gives
+  // the board's canvas its backing store at the viewport's size, and has the stock font
+  // measured, so the first board does none of that.
+  prepare() {
+    if (this.game)
+      return; // the module came first
+    this.stored_text = kintrelStore.read();
+    const board = this.el.board;
+    board.width = Math.round(board.clientWidth * window.devicePixelRatio);
+    board.height = Math.round(board.clientHeight * window.devicePixelRatio);
+    Module.canvasContext.fillRect(0, 0, board.width, board.height);
+    Module.prepareCanvas(Module.canvasContext);
   },
 
   first_start() {
@@ -104,12 +135,14 @@ const kintrelPage = {
     this.game = new Module.game(window.kintrelTestRandom || []);
     this.el.status.textContent = '';
     this.announced = 0;
-    if (!this.game.start(Module.parse_stored_level(kintrelStore.read()))) {
+    const stored = this.stored_text !== undefined ? this.stored_text : kintrelStore.read();
+    this.stored_text = undefined;
+    if (!this.game.start(Module.parse_stored_level(stored))) {
       this.show_ended(this.el['ended-text'].dataset.startFailure, false);
       return;
     }
-    this.play();
-    performance.mark('kintrel-first-board');
+    // The puzzle is drawn in one task and painted in the next: no one task holds the page long.
+    kintrelNextTask(() => this.play());
   },
 
   // The board in play, first or again.
@@ -195,7 +228,16 @@ const kintrelPage = {
 
   repaint() {
     this.game.paint(this.size[0], this.size[1]);
-    this.show_columns();
+    // The table of columns is first made a task after the first board, which it never delays.
+    if (this.column_cells.length > 0) {
+      this.show_columns();
+    } else if (!this.columns_pending) {
+      this.columns_pending = true;
+      kintrelNextTask(() => {
+        this.columns_pending = false;
+        this.show_columns();
+      });
+    }
   },
 
   // The table of columns as the board shows them, cell by cell where a cell changed.
@@ -474,7 +516,8 @@ const kintrelPage = {
   },
 };
 
+// The rest of the module's script (the canvas bridge among it) runs first.
 if (document.readyState === 'loading')
   document.addEventListener('DOMContentLoaded', () => kintrelPage.document_ready());
 else
-  kintrelPage.document_ready();
+  queueMicrotask(() => kintrelPage.document_ready());

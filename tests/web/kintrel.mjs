@@ -34,14 +34,16 @@ export async function open(page, stored) {
   await ready(page);
 }
 
-// The game runs and its board has the device pixels the browser reports for it (a new page
-// may learn its device pixel ratio only after the first paint; the board then follows).
+// The game runs, its board has the device pixels the browser reports for it (a new page may
+// learn its device pixel ratio only after the first paint; the board then follows), and the
+// table of columns, made a task after the first board, is there.
 export async function ready(page) {
   await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
   await expect.poll(() => page.evaluate(() => {
     const b = document.getElementById('board');
     return b.width === Math.round(b.clientWidth * devicePixelRatio) &&
-           b.height === Math.round(b.clientHeight * devicePixelRatio);
+           b.height === Math.round(b.clientHeight * devicePixelRatio) &&
+           document.querySelectorAll('#columns tbody tr').length > 0;
   })).toBe(true);
 }
 
