@@ -191,21 +191,35 @@ const kb = (b) => `${String(b).padStart(7)} B  (${(b / 1024).toFixed(1)} KB)`;
 console.log(`  ${'total'.padEnd(34)} ${kb(total)}`);
 console.log(`  ${'without the help picture'.padEnd(34)} ${kb(total - pictures)}`);
 
-// Lighthouse's mobile preset (its default), performance only, in the same Chromium.
+// Lighthouse's mobile preset (its default), performance only, in the same Chromium. Its
+// simulation scales the tasks it saw by four, so one busy moment on the machine moves a run's
+// figures a long way: three runs, and their medians.
 const lighthouse = resolve(here, 'node_modules/.bin/lighthouse');
-const { stdout } = await promisify(execFile)(lighthouse, [
-  game.url, '--only-categories=performance', '--output=json', '--output-path=stdout', '--quiet',
-  '--chrome-flags=--no-sandbox --headless=new'], {
-  env: { ...process.env, CHROME_PATH: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium' },
-  maxBuffer: 64 << 20,
-});
-const report = JSON.parse(stdout);
-const audit = (id) => report.audits[id].numericValue;
-console.log('Lighthouse ' + report.lighthouseVersion + ', mobile (goal: total blocking time ' +
+const audits = [];
+for (let i = 0; i < 3; ++i) {
+  const { stdout } = await promisify(execFile)(lighthouse, [
+    game.url, '--only-categories=performance', '--output=json', '--output-path=stdout', '--quiet',
+    '--chrome-flags=--no-sandbox --headless=new'], {
+    env: { ...process.env, CHROME_PATH: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium' },
+    maxBuffer: 64 << 20,
+  });
+  const report = JSON.parse(stdout);
+  const audit = (id) => report.audits[id].numericValue;
+  audits.push({ version: report.lighthouseVersion,
+                performance: Math.round(report.categories.performance.score * 100),
+                tbt: audit('total-blocking-time'), fcp: audit('first-contentful-paint'),
+                lcp: audit('largest-contentful-paint'), si: audit('speed-index'),
+                cls: audit('cumulative-layout-shift') });
+}
+const of = (key) => audits.map((a) => a[key]);
+console.log('Lighthouse ' + audits[0].version + ', mobile, 3 runs (goal: total blocking time ' +
             '< 100 ms, performance >= 95)');
-console.log(`  performance ${Math.round(report.categories.performance.score * 100)}, total ` +
-            `blocking time ${fmt(audit('total-blocking-time'))}, first contentful paint ` +
-            `${fmt(audit('first-contentful-paint'))}, speed index ${fmt(audit('speed-index'))}`);
+console.log(`  performance median ${median(of('performance'))} (runs: ${of('performance').join(', ')})` +
+            `, total blocking time median ${fmt(median(of('tbt')))} (runs: ` +
+            `${of('tbt').map((v) => v.toFixed(0)).join(', ')} ms)`);
+console.log(`  first contentful paint ${fmt(median(of('fcp')))}, largest contentful paint ` +
+            `${fmt(median(of('lcp')))}, speed index ${fmt(median(of('si')))}, cumulative layout ` +
+            `shift ${median(of('cls')).toFixed(3)}`);
 
 await browser.close();
 game.server.close();
