@@ -8,26 +8,25 @@ here=$(dirname "$0")
 # The virtual display and the window and pixel helpers that the run script also uses.
 # shellcheck source=tools/lib/display.sh
 . "$here/../../tools/lib/display.sh"
+# shellcheck source=tools/lib/e2e.sh
+. "$here/../../tools/lib/e2e.sh"
 
-work=$(mktemp -d /tmp/kintrel-qt-e2e.XXXXXX)
-kintrel_at_exit "rm -rf '$work'"
+kintrel_work_start qt-e2e
+work=$KINTREL_WORK
 kintrel_display_start
-pid=''
-end_game() { [ -z "$pid" ] || kill "$pid" 2>/dev/null; }
-kintrel_at_exit end_game
+kintrel_end_at_exit pid
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-"$game" </dev/null >"$work/out.txt" 2>&1 &
+"$game" </dev/null >"$work/out.log" 2>&1 &
 pid=$!
 wid=$(kintrel_wait_window Kintrel)
-[ -n "$wid" ] || { echo "FAIL: no window titled Kintrel"; exit 1; }
+[ -n "$wid" ] || kintrel_fail "no window titled Kintrel"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 echo "window $wid at $X,$Y, ${WIDTH}x$HEIGHT"
 if [ "$WIDTH" != 632 ] || [ "$HEIGHT" != 720 ]; then
-    echo "FAIL: client size ${WIDTH}x$HEIGHT"
-    exit 1
+    kintrel_fail "client size ${WIDTH}x$HEIGHT"
 fi
 
 # 632 x 720 at degree 8: c = 26, N = 208. Yellow line 5 (bit 3) passes (215, 143); its
@@ -36,34 +35,34 @@ pixel_is() { [ "$(kintrel_pixel $((X + $1)) $((Y + $2)))" = "$3" ]; }
 board_sum() { import -window root -crop "${WIDTH}x$((HEIGHT - 100))+$X+$Y" rgb:- 2>/dev/null | md5sum; }
 changed_from() { [ "$(board_sum)" != "$1" ]; }
 
-kintrel_until 100 pixel_is 215 143 64,111,64 || { echo "FAIL: the board was not painted"; exit 1; }
+kintrel_until 100 pixel_is 215 143 64,111,64 || kintrel_fail "the board was not painted"
 echo "ok: first board painted"
 
 xdotool mousemove $((X + 165)) $((Y + 93)) click 1
-kintrel_until 50 pixel_is 215 143 255,255,0 || { echo "FAIL: the blob click drew no line"; exit 1; }
+kintrel_until 50 pixel_is 215 143 255,255,0 || kintrel_fail "the blob click drew no line"
 echo "ok: a click on a blob drew its yellow line"
 
 before=$(board_sum)
 xdotool key h
-kintrel_until 50 changed_from "$before" || { echo "FAIL: H changed nothing on the board"; exit 1; }
+kintrel_until 50 changed_from "$before" || kintrel_fail "H changed nothing on the board"
 echo "ok: H gave a hint"
 
 # "Hard" covers (11..57, 84..98): degree 12 makes the cells 17 pixels, so line 5 no longer passes
 # there.
 xdotool mousemove $((X + 25)) $((Y + 91)) click 1
-kintrel_until 50 pixel_is 215 143 0,0,0 || { echo "FAIL: Hard did not redraw the board"; exit 1; }
+kintrel_until 50 pixel_is 215 143 0,0,0 || kintrel_fail "Hard did not redraw the board"
 echo "ok: Hard drew a degree-12 board"
 
 xdotool mousemove $((X + 300)) $((Y + 300)) key Escape
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "FAIL: Escape did not end the game"; exit 1; fi
+game_ended() { ! kill -0 "$pid" 2>/dev/null; }
+kintrel_until 100 game_ended || kintrel_fail "Escape did not end the game"
 wait "$pid" && status=0 || status=$?
 pid=
-[ "$status" = 0 ] || { echo "FAIL: exit status $status"; cat "$work/out.txt"; exit 1; }
+[ "$status" = 0 ] || kintrel_fail "exit status $status"
 echo "ok: Escape ended the game"
 
 conf="$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf"
-grep -qx 'Level=2' "$conf" || { echo "FAIL: settings file:"; cat "$conf" 2>&1; exit 1; }
+grep -qx 'Level=2' "$conf" || kintrel_fail "settings file: $(cat "$conf" 2>&1)"
 grep -qx '\[Configure\]' "$conf"
 echo "ok: $conf holds Level=2"
 echo "desktop e2e: every step passed"

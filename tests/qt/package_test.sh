@@ -9,9 +9,11 @@ here=$(dirname "$0")
 # The virtual display and the window and pixel helpers that the run script also uses.
 # shellcheck source=tools/lib/display.sh
 . "$here/../../tools/lib/display.sh"
+# shellcheck source=tools/lib/e2e.sh
+. "$here/../../tools/lib/e2e.sh"
 
-work=$(mktemp -d /tmp/kintrel-qt-deb.XXXXXX)
-kintrel_at_exit "rm -rf '$work'"
+kintrel_work_start qt-deb
+work=$KINTREL_WORK
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb="$build/package/kintrel_${version}_amd64.deb"
@@ -127,9 +129,7 @@ out=$("${no_display[@]}" "$program" --no-such-option 2>"$work/err.txt") || statu
 echo "ok: --version, --help and a wrong option, with no display"
 
 kintrel_display_start
-pid=''
-end_game() { [ -z "$pid" ] || kill "$pid" 2>/dev/null; }
-kintrel_at_exit end_game
+kintrel_end_at_exit pid
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
@@ -139,8 +139,8 @@ wid=$(kintrel_wait_window Kintrel)
 [ -n "$wid" ] || { cat "$work/out.txt"; echo "FAIL: the unpacked program showed no window"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 300)) $((Y + 300)) key Escape
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "FAIL: Escape did not end the program"; exit 1; fi
+game_ended() { ! kill -0 "$pid" 2>/dev/null; }
+kintrel_until 100 game_ended || { echo "FAIL: Escape did not end the program"; exit 1; }
 wait "$pid" && status=0 || status=$?
 pid=
 [ "$status" = 0 ] || { cat "$work/out.txt"; echo "FAIL: exit status $status"; exit 1; }

@@ -11,26 +11,16 @@ game=$1
 here=$(dirname "$0")
 # shellcheck source=tools/lib/display.sh
 . "$here/../../tools/lib/display.sh"
+# shellcheck source=tools/lib/e2e.sh
+. "$here/../../tools/lib/e2e.sh"
 
 if ! command -v weston >/dev/null || ! compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null; then
-    echo "SKIPPED: weston or Qt's Wayland platform is not installed (package set 'desktop')"
-    exit 0
+    kintrel_skip "weston or Qt's Wayland platform is not installed (package set 'desktop')"
 fi
 
-work=$(mktemp -d /tmp/kintrel-qt-wayland.XXXXXX)
-kintrel_at_exit "rm -rf '$work'"
-pid='' compositor=''
-end_game() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-end_compositor() {
-    [ -z "$compositor" ] || { kill "$compositor" 2>/dev/null || true; wait "$compositor" 2>/dev/null || true; }
-}
-kintrel_at_exit end_game
-kintrel_at_exit end_compositor
-fail() {
-    echo "FAIL: $*"
-    for log in out weston; do [ ! -s "$work/$log.txt" ] || { echo "--- $log"; tail -n 20 "$work/$log.txt"; }; done
-    exit 1
-}
+kintrel_work_start qt-wayland
+work=$KINTREL_WORK
+kintrel_end_at_exit pid compositor
 
 kintrel_display_start
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
@@ -40,33 +30,37 @@ mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 # template's client size puts the board where the X11 test finds it.
 socket=kintrel-wayland
 weston --backend=x11-backend.so --use-pixman --width=632 --height=720 --shell=kiosk-shell.so \
-    --no-config --socket="$socket" --log="$work/weston.txt" </dev/null >/dev/null 2>&1 &
+    --no-config --socket="$socket" --log="$work/weston.log" </dev/null >/dev/null 2>&1 &
+# shellcheck disable=SC2034 # kintrel_end ends it at exit, by the variable's name
 compositor=$!
 socket_ready() { [ -S "$XDG_RUNTIME_DIR/$socket" ]; }
-kintrel_until 100 socket_ready || fail "weston made no socket"
+kintrel_until 100 socket_ready || kintrel_fail "weston made no socket"
 # Its output is an X window; xdotool's search does not see its name, xwininfo does.
 output_window() { xwininfo -root -tree | awk '/"Weston Compositor/ {print $1; exit}'; }
 output_shown() { [ -n "$(output_window)" ]; }
-kintrel_until 100 output_shown || fail "weston showed no output window"
+kintrel_until 100 output_shown || kintrel_fail "weston showed no output window"
 output=$(output_window)
 
-QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket DISPLAY='' "$game" </dev/null >"$work/out.txt" 2>&1 &
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket DISPLAY='' "$game" </dev/null >"$work/out.log" 2>&1 &
 pid=$!
 read -r X Y < <(xwininfo -id "$output" | awk '/Absolute upper-left X:/ {x = $4}
     /Absolute upper-left Y:/ {y = $4} END {print x, y}')
 # The same pixel as the X11 test: a point of the degree-8 board's first dotted column.
 painted() { [ "$(kintrel_pixel $((X + 215)) $((Y + 143)))" = 64,111,64 ]; }
-kintrel_until 300 painted || fail "no board was painted on the Wayland output"
+kintrel_until 300 painted || kintrel_fail "no board was painted on the Wayland output"
 echo "ok: the first board was painted through weston"
 # Qt's Wayland platform warns of nothing it lacks.
-if grep -qi 'warn\|fail\|could not' "$work/out.txt"; then fail "the program said: $(cat "$work/out.txt")"; fi
+if grep -qi 'warn\|fail\|could not' "$work/out.log"; then
+    kintrel_fail "the program said: $(cat "$work/out.log")"
+fi
 
 xdotool mousemove $((X + 300)) $((Y + 300)) key Escape
 game_ended() { ! kill -0 "$pid" 2>/dev/null; }
-kintrel_until 100 game_ended || fail "Escape did not end the game"
+kintrel_until 100 game_ended || kintrel_fail "Escape did not end the game"
 wait "$pid" && status=0 || status=$?
 pid=
-[ "$status" = 0 ] || fail "exit status $status"
-grep -qx 'Level=0' "$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf" || fail "no level stored"
+[ "$status" = 0 ] || kintrel_fail "exit status $status"
+grep -qx 'Level=0' "$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf" ||
+    kintrel_fail "no level stored"
 echo "ok: Escape ended the game with status 0 and the level stored"
 echo "wayland e2e: every step passed"

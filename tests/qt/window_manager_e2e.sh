@@ -10,20 +10,15 @@ close_request=$2
 here=$(dirname "$0")
 # shellcheck source=tools/lib/display.sh
 . "$here/../../tools/lib/display.sh"
+# shellcheck source=tools/lib/e2e.sh
+. "$here/../../tools/lib/e2e.sh"
 
-if ! command -v openbox >/dev/null; then
-    echo "SKIPPED: openbox is not installed (package set 'desktop')"
-    exit 0
-fi
+command -v openbox >/dev/null || kintrel_skip "openbox is not installed (package set 'desktop')"
 
-work=$(mktemp -d /tmp/kintrel-qt-wm.XXXXXX)
-kintrel_at_exit "rm -rf '$work'"
-pid='' wm=''
-end_game() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-end_wm() { [ -z "$wm" ] || { kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; }; }
-kintrel_at_exit end_game
-kintrel_at_exit end_wm
-fail() { echo "FAIL ($round): $*"; [ ! -s "$work/out.txt" ] || cat "$work/out.txt"; exit 1; }
+kintrel_work_start qt-wm
+work=$KINTREL_WORK
+kintrel_end_at_exit pid wm
+fail() { kintrel_fail "($round) $*"; }
 
 # "L, R, T, B" of the frame the manager drew around WINDOW, empty while it has none.
 frame_extents() {
@@ -49,14 +44,17 @@ one_round() { # MANAGER(none|openbox) SCREEN(WxH)
     kintrel_display_start "$screen"
     sw=${screen%x*} sh=${screen#*x}
     export XDG_CONFIG_HOME="$work/config-$manager-$screen" XDG_RUNTIME_DIR="$work/runtime"
+    # Both are children of the work folder, so the mode applies to each; -p for the second round.
+    # shellcheck disable=SC2174
     mkdir -p -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
     if [ "$manager" = openbox ]; then
-        openbox --sm-disable </dev/null >"$work/openbox.txt" 2>&1 &
+        openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+        # shellcheck disable=SC2034 # kintrel_end ends it, by the variable's name
         wm=$!
         kintrel_until 100 wm_running || fail "openbox did not start"
     fi
 
-    "$game" </dev/null >"$work/out.txt" 2>&1 &
+    "$game" </dev/null >"$work/out.log" 2>&1 &
     pid=$!
     wid=$(kintrel_wait_window Kintrel)
     [ -n "$wid" ] || fail "no window titled Kintrel"
@@ -113,8 +111,7 @@ one_round() { # MANAGER(none|openbox) SCREEN(WxH)
     grep -qx 'Level=0' "$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf" || fail "no level stored"
     echo "ok ($round): the close request ended the game with status 0 and the level stored"
 
-    end_wm
-    wm=
+    kintrel_end wm
     kintrel_display_stop
 }
 

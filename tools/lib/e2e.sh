@@ -1,0 +1,62 @@
+# Sourced: the frame of an end-to-end script: a work folder of its own that goes at the end, the
+# background processes it started (the game, a compositor, a window manager) ended at the end,
+# a failure that shows the tails of the logs it wrote, and a skip that ctest counts as one.
+# shellcheck shell=bash
+
+# shellcheck source=tools/lib/exit.sh
+. "$(dirname "${BASH_SOURCE[0]}")/exit.sh"
+
+# The exit status that ctest's SKIP_RETURN_CODE names for these scripts.
+KINTREL_SKIP_STATUS=77
+
+kintrel_skip() { # REASON...: this machine cannot run the test; says why and ends the script
+    # tools/test.sh installs every package set first: there, a missing package is a fault of the
+    # set, not a reason to skip.
+    if [ -n "${KINTREL_NO_SKIP:-}" ]; then
+        echo "FAIL: $* (KINTREL_NO_SKIP is set: every package set was installed)"
+        exit 1
+    fi
+    echo "SKIPPED: $*"
+    exit "$KINTREL_SKIP_STATUS"
+}
+
+kintrel_work_start() { # NAME: makes a fresh folder, KINTREL_WORK, that is removed at exit
+    KINTREL_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kintrel-$1.XXXXXX")
+    kintrel_at_exit "rm -rf '$KINTREL_WORK'"
+}
+
+# Ends the processes whose ids the named variables hold, if any (they may have ended already),
+# waits for each so that none outlives the script, and empties the variables.
+kintrel_end() { # VARIABLE...
+    local name
+    for name in "$@"; do
+        if [ -n "${!name:-}" ]; then
+            kill "${!name}" 2>/dev/null || true
+            wait "${!name}" 2>/dev/null || true
+        fi
+        printf -v "$name" '%s' ''
+    done
+}
+
+kintrel_end_at_exit() { # VARIABLE...: at exit, ends whatever processes these variables then hold
+    local name
+    for name in "$@"; do
+        # Declared here, so that the hook finds them set even when the script ends before it
+        # started them.
+        [ -n "${!name+set}" ] || printf -v "$name" '%s' ''
+    done
+    kintrel_at_exit kintrel_end "$@"
+}
+
+# Says what failed, shows the last lines of every log the script wrote into its work folder
+# (KINTREL_WORK/*.log) and ends the script with status 1.
+kintrel_fail() { # MESSAGE...
+    local log
+    echo "FAIL: $*"
+    if [ -n "${KINTREL_WORK:-}" ]; then
+        for log in "$KINTREL_WORK"/*.log; do
+            [ ! -s "$log" ] || { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
+        done
+    fi
+    exit 1
+}
