@@ -27,7 +27,10 @@ kintrel_at_exit "rm -rf '$TMPDIR'"
 kintrel_wine_start "$build/win"
 # One at a time: the GUI tests share one display, one focus and one registry.
 ctest --test-dir "$build/win" --output-on-failure -LE install
-KINTREL_WIN_BUILD="$build/win" ctest --test-dir "$build/native" --output-on-failure -L e2e
+# Every package set is installed above: an end-to-end script that finds one missing fails here
+# rather than skip.
+KINTREL_NO_SKIP=1 KINTREL_WIN_BUILD="$build/win" ctest --test-dir "$build/native" \
+    --output-on-failure -L e2e
 # The installer and the zip last: installing, playing and removing the game as a player would.
 ctest --test-dir "$build/win" --output-on-failure -L install
 
