@@ -62,10 +62,15 @@ mergeInto(LibraryManager.library, {
   },
 
   kintrel_canvas_fill_path__deps: ['$kintrelCanvas'],
-  kintrel_canvas_fill_path: function (id, color) {
+  // Whole-pixel moves under the page's scale: the path lands on the same device pixels as one
+  // made where it lies.
+  kintrel_canvas_fill_path: function (id, color, dx, dy) {
     const ctx = Module['canvasContext'];
     ctx.fillStyle = kintrelCanvas.style(color);
+    const at = ctx.getTransform();
+    ctx.translate(dx, dy);
     ctx.fill(kintrelCanvas.paths[id]);
+    ctx.setTransform(at);
   },
 
   kintrel_canvas_drop_path__deps: ['$kintrelCanvas'],

@@ -9,7 +9,8 @@ extern "C" {
 void kintrel_canvas_fill_rects(const int* rects, int count, std::uint32_t color);
 // Keeps the rectangles as one path and returns its id, never one given before.
 int kintrel_canvas_make_path(const int* rects, int count);
-void kintrel_canvas_fill_path(int id, std::uint32_t color);
+// Fills the kept path moved by (dx, dy).
+void kintrel_canvas_fill_path(int id, std::uint32_t color, int dx, int dy);
 void kintrel_canvas_drop_path(int id);
 // Writes the text's advance and its font's height, in pixels, to extent[0] and extent[1].
 void kintrel_canvas_measure(const char* text, int length, int font_pixels, int* extent);
@@ -66,22 +67,28 @@ int canvas_context::keep(const std::vector<gfx::rect>& rects) {
 }
 
 void canvas_context::polyline(std::span<const gfx::point> points, const gfx::pen& p) {
+    if (points.empty())
+        return;
+    const gfx::point origin = points.front();
     key_.assign({static_cast<int>(p.style), p.width});
     for (const gfx::point& at : points)
-        key_.insert(key_.end(), {at.x, at.y});
+        key_.insert(key_.end(), {at.x - origin.x, at.y - origin.y});
     auto line = kept_.find(key_);
     if (line == kept_.end()) {
         if (kept_.size() >= most_kept_lines)
             drop_kept();
+        at_origin_.clear();
+        for (const gfx::point& at : points)
+            at_origin_.push_back({at.x - origin.x, at.y - origin.y});
         coverage_.clear();
-        gfx::raster::add_polyline(points, p, coverage_);
+        gfx::raster::add_polyline(at_origin_, p, coverage_);
         line = kept_.emplace(key_, kept_line{keep(coverage_.ink), keep(coverage_.gaps)}).first;
     }
     flush();
     if (line->second.ink >= 0)
-        kintrel_canvas_fill_path(line->second.ink, p.colour);
+        kintrel_canvas_fill_path(line->second.ink, p.colour, origin.x, origin.y);
     if (line->second.gaps >= 0)
-        kintrel_canvas_fill_path(line->second.gaps, p.gaps);
+        kintrel_canvas_fill_path(line->second.gaps, p.gaps, origin.x, origin.y);
 }
 
 void canvas_context::text(gfx::point at, std::string_view text, int point_tenths, gfx::color ink,

@@ -13,7 +13,9 @@ namespace kintrel::web {
 // in a row are sent to the canvas together; anything else (another colour, a line, a text)
 // sends them first, so the order of the layers is the order of the calls. A line's pixels are
 // thousands of one-row spans: the canvas keeps each line's shape as a path the first time it is
-// drawn, and every later paint of the same geometry fills that path in one call.
+// drawn, and every later paint of the same geometry fills that path in one call. A line's pixels
+// move with it by whole pixels, so the board's parallel lines of one length share one shape,
+// filled where each lies.
 class canvas_context : public gfx::draw_context {
   public:
     canvas_context() = default;
@@ -42,10 +44,12 @@ class canvas_context : public gfx::draw_context {
         int ink;
         int gaps;
     };
-    // By the line's geometry: the pen's style and width, then every point's x and y. Colours
-    // are not part of it: one shape serves every colour the line is drawn in.
+    // By the line's geometry: the pen's style and width, then every point's x and y from its
+    // first point. Colours and place are not part of it: one shape, made at the origin, serves
+    // every colour and every place the line is drawn in.
     std::map<std::vector<int>, kept_line> kept_;
     std::vector<int> key_;
+    std::vector<gfx::point> at_origin_;
     std::vector<int> spans_;
 
     // x, y, w, h per rectangle, all in pending_colour_.
