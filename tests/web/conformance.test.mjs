@@ -3,7 +3,7 @@
 // outcome compared where it is checked.
 import { test, expect } from '@playwright/test';
 import { loadScenarios } from '../conformance/scenarios.mjs';
-import { LEVEL_KEY, checked_level, collect_errors, geometry, ready, url } from './kintrel.mjs';
+import { LEVEL_KEY, checked_level, collect_errors, ready, url } from './kintrel.mjs';
 
 const scenarios = loadScenarios();
 
@@ -121,25 +121,41 @@ function expected(step) {
   return step.values;
 }
 
-// Where a size gives a cell too small for a finger (24 px), the page gives the board a size of
-// its own and the page scrolls, where the window keeps its client size: rows that take such a
-// size say 'needs window_layout', the page leaves them out, and phone.test.mjs plays the page's
-// own layout. The stored level's degree decides, the largest one where a row chooses a level.
-function page_lays_out_its_own(scenario) {
+// Where a size gives a cell too small for a finger, the page gives the board a size of its own
+// and the page scrolls, where the window keeps its client size: rows that take such a size say
+// 'needs window_layout', the page leaves them out, and phone.test.mjs plays the page's own
+// layout. The stored level decides, or the largest one where a row chooses a level; the game's
+// own rule (touch_layout) answers for each size the row takes.
+function sizes_and_level(scenario) {
   const stored = scenario.stored.kind === 'integer' ? scenario.stored.value : 0;
   const chooses = scenario.steps.some((s) =>
     s.kind === 'click' && ['easy', 'medium', 'hard'].includes(s.button));
-  const degree = chooses ? 12 : [8, 10, 12][stored] || 8;
-  return [scenario, ...scenario.steps.filter((s) => s.kind === 'resize')]
-      .some((size) => geometry(size.width, size.height, degree).c < 24);
+  const level = chooses ? 2 : ([0, 1, 2].includes(stored) ? stored : 0);
+  const sizes = [scenario, ...scenario.steps.filter((s) => s.kind === 'resize')]
+      .map((size) => [size.width, size.height]);
+  return { level, sizes };
 }
 
-// The declaration and the page's own rule agree, so that no row is left out unseen and none
+// The declaration and the game's own rule agree, so that no row is left out unseen and none
 // that the page lays out by itself is played as if the board kept the window's size.
-test('the rows that need the window layout are the ones the page lays out by itself', () => {
-  const undeclared = scenarios.filter((s) => page_lays_out_its_own(s) !== s.needsWindowLayout)
+test('the rows that need the window layout are the ones the page lays out by itself',
+     async ({ page }) => {
+  await page.goto(url());
+  await ready(page);
+  const rows = scenarios.map(sizes_and_level);
+  const own = await page.evaluate((rows) => rows.map(({ level, sizes }) => {
+    const game = new Module.game([]);
+    game.start(level);
+    const lays_out_its_own = sizes.some(([w, h]) => !game.touch_layout(w, h).fills_viewport);
+    game.delete();
+    return lays_out_its_own;
+  }), rows);
+  const undeclared = scenarios.filter((s, i) => own[i] !== s.needsWindowLayout)
       .map((s) => `${s.name} (line ${s.line})`);
   expect(undeclared).toEqual([]);
+  // The rule is not idle: the table has rows on both sides of it.
+  expect(own.filter(Boolean).length).toBeGreaterThan(0);
+  expect(own.filter((o) => !o).length).toBeGreaterThan(0);
 });
 
 for (const scenario of scenarios.filter((s) => !s.needsWindowLayout))
