@@ -101,7 +101,11 @@ const kintrelPage = {
     board.width = Math.round(board.clientWidth * window.devicePixelRatio);
     board.height = Math.round(board.clientHeight * window.devicePixelRatio);
     Module.canvasContext.fillRect(0, 0, board.width, board.height);
-    Module.prepareCanvas(Module.canvasContext);
+    // The font in a task of its own: neither half holds the page long.
+    kintrelNextTask(() => {
+      if (!this.game)
+        Module.prepareCanvas(Module.canvasContext);
+    });
   },
 
   first_start() {
@@ -154,7 +158,7 @@ const kintrelPage = {
     this.arrange();
     this.fit(null);
     performance.mark('kintrel-first-board');
-    this.keep_offline();
+    kintrelNextTask(() => this.keep_offline());
     // The game counts the seconds from its own clock; the timer only prompts it.
     clearInterval(this.clock_timer);
     this.clock_timer = setInterval(() => this.game.tick(), Module.clock_period_ms);
