@@ -83,7 +83,8 @@ mergeInto(LibraryManager.library, {
   kintrel_canvas_measure: function (text, length, pixels, extent) {
     const ctx = Module['canvasContext'];
     const f = kintrelCanvas.font(ctx, pixels);
-    const key = pixels + ' ' + UTF8ToString(text, length);
+    const string = UTF8ToString(text, length);
+    const key = pixels + ' ' + string;
     let advance = kintrelCanvas.advances[key];
     if (advance === undefined) {
       if (kintrelCanvas.advance_count++ === 256) {
@@ -91,7 +92,7 @@ mergeInto(LibraryManager.library, {
         kintrelCanvas.advance_count = 1;
       }
       ctx.font = f.css;
-      advance = Math.ceil(ctx.measureText(key.slice(key.indexOf(' ') + 1)).width);
+      advance = Math.ceil(ctx.measureText(string).width);
       kintrelCanvas.advances[key] = advance;
     }
     HEAP32[extent >> 2] = advance;

@@ -70,16 +70,16 @@ void canvas_context::polyline(std::span<const gfx::point> points, const gfx::pen
     if (points.empty())
         return;
     const gfx::point origin = points.front();
+    at_origin_.clear();
     key_.assign({static_cast<int>(p.style), p.width});
-    for (const gfx::point& at : points)
-        key_.insert(key_.end(), {at.x - origin.x, at.y - origin.y});
+    for (const gfx::point& at : points) {
+        at_origin_.push_back({at.x - origin.x, at.y - origin.y});
+        key_.insert(key_.end(), {at_origin_.back().x, at_origin_.back().y});
+    }
     auto line = kept_.find(key_);
     if (line == kept_.end()) {
         if (kept_.size() >= most_kept_lines)
             drop_kept();
-        at_origin_.clear();
-        for (const gfx::point& at : points)
-            at_origin_.push_back({at.x - origin.x, at.y - origin.y});
         coverage_.clear();
         gfx::raster::add_polyline(at_origin_, p, coverage_);
         line = kept_.emplace(key_, kept_line{keep(coverage_.ink), keep(coverage_.gaps)}).first;

@@ -54,11 +54,8 @@ kintrel_until 50 pixel_is 215 143 0,0,0 || kintrel_fail "Hard did not redraw the
 echo "ok: Hard drew a degree-12 board"
 
 xdotool mousemove $((X + 300)) $((Y + 300)) key Escape
-game_ended() { ! kill -0 "$pid" 2>/dev/null; }
-kintrel_until 100 game_ended || kintrel_fail "Escape did not end the game"
-wait "$pid" && status=0 || status=$?
-pid=
-[ "$status" = 0 ] || kintrel_fail "exit status $status"
+kintrel_await_end pid || kintrel_fail "Escape did not end the game"
+[ "$KINTREL_STATUS" = 0 ] || kintrel_fail "exit status $KINTREL_STATUS"
 echo "ok: Escape ended the game"
 
 conf="$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf"

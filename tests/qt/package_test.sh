@@ -139,11 +139,8 @@ wid=$(kintrel_wait_window Kintrel)
 [ -n "$wid" ] || { cat "$work/out.txt"; echo "FAIL: the unpacked program showed no window"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 300)) $((Y + 300)) key Escape
-game_ended() { ! kill -0 "$pid" 2>/dev/null; }
-kintrel_until 100 game_ended || { echo "FAIL: Escape did not end the program"; exit 1; }
-wait "$pid" && status=0 || status=$?
-pid=
-[ "$status" = 0 ] || { cat "$work/out.txt"; echo "FAIL: exit status $status"; exit 1; }
+kintrel_await_end pid || { echo "FAIL: Escape did not end the program"; exit 1; }
+[ "$KINTREL_STATUS" = 0 ] || { cat "$work/out.txt"; echo "FAIL: exit status $KINTREL_STATUS"; exit 1; }
 grep -qx 'Level=0' "$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf" ||
     { echo "FAIL: no level stored"; exit 1; }
 echo "ok: the unpacked program started, showed its window and ended on Escape"

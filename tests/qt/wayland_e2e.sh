@@ -55,11 +55,8 @@ if grep -qi 'warn\|fail\|could not' "$work/out.log"; then
 fi
 
 xdotool mousemove $((X + 300)) $((Y + 300)) key Escape
-game_ended() { ! kill -0 "$pid" 2>/dev/null; }
-kintrel_until 100 game_ended || kintrel_fail "Escape did not end the game"
-wait "$pid" && status=0 || status=$?
-pid=
-[ "$status" = 0 ] || kintrel_fail "exit status $status"
+kintrel_await_end pid || kintrel_fail "Escape did not end the game"
+[ "$KINTREL_STATUS" = 0 ] || kintrel_fail "exit status $KINTREL_STATUS"
 grep -qx 'Level=0' "$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf" ||
     kintrel_fail "no level stored"
 echo "ok: Escape ended the game with status 0 and the level stored"

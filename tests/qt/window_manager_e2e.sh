@@ -29,7 +29,6 @@ game_windows() { xdotool search --onlyvisible --pid "$pid" --name '^Kintrel$' 2>
 other_window() { game_windows | grep -vx "$1" | head -n 1; }
 help_open() { [ -n "$(other_window "$1")" ]; }
 help_closed() { [ -z "$(other_window "$1")" ]; }
-game_ended() { ! kill -0 "$pid" 2>/dev/null; }
 has_frame() { [ -n "$(frame_extents "$1")" ]; }
 # X Y WIDTH HEIGHT of a window's client area on the screen. (xdotool's geometry adds the frame's
 # offset once more when a manager has reparented the window.)
@@ -39,7 +38,7 @@ client_geometry() {
 }
 
 one_round() { # MANAGER(none|openbox) SCREEN(WxH)
-    local manager=$1 screen=$2 wid help sw sh X Y WIDTH HEIGHT hx hy l=0 r=0 t=0 b=0 status
+    local manager=$1 screen=$2 wid help sw sh X Y WIDTH HEIGHT hx hy l=0 r=0 t=0 b=0
     round="$manager at $screen"
     kintrel_display_start "$screen"
     sw=${screen%x*} sh=${screen#*x}
@@ -104,10 +103,8 @@ one_round() { # MANAGER(none|openbox) SCREEN(WxH)
     else
         "$close_request" "$wid"
     fi
-    kintrel_until 100 game_ended || fail "the close request did not end the game"
-    wait "$pid" && status=0 || status=$?
-    pid=
-    [ "$status" = 0 ] || fail "exit status $status"
+    kintrel_await_end pid || fail "the close request did not end the game"
+    [ "$KINTREL_STATUS" = 0 ] || fail "exit status $KINTREL_STATUS"
     grep -qx 'Level=0' "$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf" || fail "no level stored"
     echo "ok ($round): the close request ended the game with status 0 and the level stored"
 

@@ -48,6 +48,18 @@ kintrel_end_at_exit() { # VARIABLE...: at exit, ends whatever processes these va
     kintrel_at_exit kintrel_end "$@"
 }
 
+# Waits up to ten seconds for the process whose id the named variable holds to end by itself
+# (the game after Escape or a close request), puts its exit status in KINTREL_STATUS and empties
+# the variable. Returns 1 when the process is still running.
+kintrel_await_end() { # VARIABLE
+    local name=$1 pid=${!1}
+    kintrel_until 100 kintrel_process_ended "$pid" || return 1
+    # shellcheck disable=SC2034 # read by the scripts that source this file
+    wait "$pid" && KINTREL_STATUS=0 || KINTREL_STATUS=$?
+    printf -v "$name" '%s' ''
+}
+kintrel_process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # Says what failed, shows the last lines of every log the script wrote into its work folder
 # (KINTREL_WORK/*.log) and ends the script with status 1.
 kintrel_fail() { # MESSAGE...
