@@ -20,6 +20,7 @@ mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 "$game" </dev/null >"$work/out.log" 2>&1 &
+# shellcheck disable=SC2034 # kintrel_await_end and kintrel_end read it by name
 pid=$!
 wid=$(kintrel_wait_window Kintrel)
 [ -n "$wid" ] || kintrel_fail "no window titled Kintrel"

@@ -134,6 +134,7 @@ export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 "$root/usr/games/kintrel" </dev/null >"$work/out.txt" 2>&1 &
+# shellcheck disable=SC2034 # kintrel_await_end and kintrel_end read it by name
 pid=$!
 wid=$(kintrel_wait_window Kintrel)
 [ -n "$wid" ] || { cat "$work/out.txt"; echo "FAIL: the unpacked program showed no window"; exit 1; }

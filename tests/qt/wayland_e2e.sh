@@ -42,6 +42,7 @@ kintrel_until 100 output_shown || kintrel_fail "weston showed no output window"
 output=$(output_window)
 
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket DISPLAY='' "$game" </dev/null >"$work/out.log" 2>&1 &
+# shellcheck disable=SC2034 # kintrel_await_end and kintrel_end read it by name
 pid=$!
 read -r X Y < <(xwininfo -id "$output" | awk '/Absolute upper-left X:/ {x = $4}
     /Absolute upper-left Y:/ {y = $4} END {print x, y}')

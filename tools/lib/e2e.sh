@@ -52,10 +52,11 @@ kintrel_end_at_exit() { # VARIABLE...: at exit, ends whatever processes these va
 # (the game after Escape or a close request), puts its exit status in KINTREL_STATUS and empties
 # the variable. Returns 1 when the process is still running.
 kintrel_await_end() { # VARIABLE
-    local name=$1 pid=${!1}
-    kintrel_until 100 kintrel_process_ended "$pid" || return 1
+    # (No local named like the caller's variable: printf -v below must reach the caller's.)
+    local name=$1 process=${!1}
+    kintrel_until 100 kintrel_process_ended "$process" || return 1
     # shellcheck disable=SC2034 # read by the scripts that source this file
-    wait "$pid" && KINTREL_STATUS=0 || KINTREL_STATUS=$?
+    wait "$process" && KINTREL_STATUS=0 || KINTREL_STATUS=$?
     printf -v "$name" '%s' ''
 }
 kintrel_process_ended() { ! kill -0 "$1" 2>/dev/null; }
