@@ -1,200 +1,253 @@
-// The module's one interface to the page: the session's calls, values and words as they stand.
+// The module's one interface to the page: a table of the session's calls, values and words,
+// exported through one entry point and described to the page's glue (game_exports.js) in text.
 #include "session/game_session.hpp"
 #include "web/web_game.hpp"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using emscripten::val;
 using namespace kintrel;
+using session::response;
+using web::web_game;
 
-// The random source's answers, cycled: a number is a value, anything else a failure. An empty
-// list leaves the system's source in place. Only the page's tests give one.
-model::random_source random_source_of(const val& answers) {
-    const auto count = answers["length"].as<unsigned>();
-    if (count == 0)
-        return model::system_random;
-    std::vector<std::optional<std::uint32_t>> values;
-    for (unsigned i = 0; i < count; ++i) {
-        const val item = answers[i];
-        values.push_back(item.isNumber() ? std::optional(item.as<std::uint32_t>()) : std::nullopt);
+// The page passes every argument as a number; anything that is not a finite one reads as 0, so no
+// value the page sends can make a conversion undefined.
+constexpr int max_arguments = 7;
+using arguments = std::array<double, max_arguments>;
+
+// A result that is no number: the glue reads it as null.
+constexpr double no_number = std::numeric_limits<double>::quiet_NaN();
+
+int int_of(double value) {
+    return value >= -2147483648.0 && value < 2147483648.0 ? static_cast<int>(value) : 0;
+}
+
+// What a call leaves for the glue beside its number: whole numbers (a record, a list) or a text.
+struct call_output {
+    std::vector<std::int32_t> ints;
+    std::string text;
+};
+call_output output;
+
+// What the page passed in for the next call, kept as doubles so that it is aligned for them.
+std::vector<double> input;
+
+// A response as one number: repaint 1, show_level 2, open_help 4, handled 8, and the way to end,
+// plus one, from bit 4 (0: none).
+double packed(const response& r) {
+    int bits =
+        (r.repaint ? 1 : 0) | (r.show_level ? 2 : 0) | (r.open_help ? 4 : 0) | (r.handled ? 8 : 0);
+    if (r.end)
+        bits |= (static_cast<int>(*r.end) + 1) << 4;
+    return bits;
+}
+
+double ints(std::vector<std::int32_t> values) {
+    output.ints = std::move(values);
+    return static_cast<double>(output.ints.size());
+}
+
+double text(std::string value) {
+    output.text = std::move(value);
+    return static_cast<double>(output.text.size());
+}
+
+// One call of the session as the page sees it: its name, how the glue reads its result, and the
+// call itself. Results: "-" none, "n" a number, "?" true or false, "r" a response, "t" a text,
+// "o" a number or null (NaN), "l" a list of whole numbers, "{a b?}" a record of whole numbers
+// ("?": true or false), "[a b]" a list of such records.
+struct call_entry {
+    std::string_view name;
+    std::string_view result;
+    double (*call)(web_game& game, const arguments& a);
+};
+
+session::key_event key_event_of(const arguments& a) {
+    return {.name = static_cast<session::key_name>(int_of(a[0])),
+            .character = static_cast<std::uint32_t>(int_of(a[1])),
+            .shift = a[2] != 0,
+            .ctrl = a[3] != 0,
+            .alt = a[4] != 0,
+            .meta = a[5] != 0};
+}
+
+constexpr call_entry calls[] = {
+    {"start", "?", [](web_game& g, const arguments& a) -> double { return g.start(int_of(a[0])); }},
+    {"resume", "-", [](web_game& g, const arguments&) -> double { return g.resume(), 0; }},
+    {"ended", "?", [](web_game& g, const arguments&) -> double { return g.ended(); }},
+    {"end_game", "o",
+     [](web_game& g, const arguments& a) -> double {
+         const auto level = g.end_game(static_cast<session::ending>(int_of(a[0])), int_of(a[1]));
+         return level ? static_cast<double>(*level) : no_number;
+     }},
+    {"key", "r",
+     [](web_game& g, const arguments& a) -> double {
+         return packed(g.key(key_event_of(a), static_cast<session::focus_place>(int_of(a[6]))));
+     }},
+    {"new_game", "r", [](web_game& g, const arguments&) { return packed(g.new_game()); }},
+    {"reset", "r", [](web_game& g, const arguments&) { return packed(g.reset()); }},
+    {"hint", "r", [](web_game& g, const arguments&) { return packed(g.hint()); }},
+    {"choose_level", "r",
+     [](web_game& g, const arguments& a) { return packed(g.choose_level(int_of(a[0]))); }},
+    {"press", "r", [](web_game& g, const arguments& a) { return packed(g.press(a[0], a[1])); }},
+    {"touch", "r", [](web_game& g, const arguments& a) { return packed(g.touch(a[0], a[1])); }},
+    {"focus_board", "r",
+     [](web_game& g, const arguments& a) { return packed(g.focus_board(a[0] != 0)); }},
+    {"toggle_cursor_line", "r",
+     [](web_game& g, const arguments&) { return packed(g.toggle_cursor_line()); }},
+    {"tick", "-", [](web_game& g, const arguments&) -> double { return g.tick(), 0; }},
+    {"resized", "?",
+     [](web_game& g, const arguments& a) -> double {
+         return g.resized(int_of(a[0]), int_of(a[1]));
+     }},
+    {"notice_visible", "?",
+     [](web_game& g, const arguments&) -> double { return g.notice_visible(); }},
+    {"layout", "{top reset_x new_x exit_x}",
+     [](web_game& g, const arguments& a) {
+         const view::button_row_layout row =
+             g.layout(int_of(a[0]), int_of(a[1]), int_of(a[2]), int_of(a[3]));
+         return ints({row.top, row.reset_x, row.new_x, row.exit_x});
+     }},
+    {"touch_layout", "{fills_viewport? width height}",
+     [](web_game& g, const arguments& a) {
+         const session::page_layout l = g.touch_layout(int_of(a[0]), int_of(a[1]));
+         return ints({l.fills_viewport ? 1 : 0, l.width, l.height});
+     }},
+    {"paint", "-",
+     [](web_game& g, const arguments& a) -> double {
+         return g.paint(int_of(a[0]), int_of(a[1])), 0;
+     }},
+    {"hover", "n",
+     [](web_game& g, const arguments& a) -> double {
+         return static_cast<int>(g.hover(a[0], a[1]));
+     }},
+    {"open_help", "?", [](web_game& g, const arguments&) -> double { return g.open_help(); }},
+    {"close_help", "-", [](web_game& g, const arguments&) -> double { return g.close_help(), 0; }},
+    {"help_open", "?", [](web_game& g, const arguments&) -> double { return g.help_open(); }},
+    {"level_button", "n", [](web_game& g, const arguments&) -> double { return g.level_button(); }},
+    {"level", "n", [](web_game& g, const arguments&) -> double { return g.level(); }},
+    {"solved", "?", [](web_game& g, const arguments&) -> double { return g.solved(); }},
+    {"elapsed_seconds", "n",
+     [](web_game& g, const arguments&) -> double { return g.elapsed_seconds(); }},
+    {"yellow_bits", "n", [](web_game& g, const arguments&) -> double { return g.yellow_bits(); }},
+    {"cyan_bits", "n", [](web_game& g, const arguments&) -> double { return g.cyan_bits(); }},
+    {"degree", "n", [](web_game& g, const arguments&) -> double { return g.degree(); }},
+    {"total_row", "l", [](web_game& g, const arguments&) { return ints(g.total_row()); }},
+    {"target_row", "l", [](web_game& g, const arguments&) { return ints(g.target_row()); }},
+    {"wrong_columns", "n",
+     [](web_game& g, const arguments&) -> double { return g.wrong_columns(); }},
+    {"board_focused", "?",
+     [](web_game& g, const arguments&) -> double { return g.board_focused(); }},
+    {"columns", "[power target total difference]",
+     [](web_game& g, const arguments&) {
+         std::vector<std::int32_t> values;
+         const std::vector<session::column_state> columns = g.columns();
+         for (const session::column_state& c : columns)
+             values.insert(values.end(), {c.power, c.target, c.total, c.difference});
+         ints(std::move(values));
+         return static_cast<double>(columns.size());
+     }},
+    {"status_text", "t", [](web_game& g, const arguments&) { return text(g.status_text()); }},
+    {"announcement", "t", [](web_game& g, const arguments&) { return text(g.announcement()); }},
+    // The count goes into a JavaScript number; it never comes near 2^53.
+    {"announcements", "n",
+     [](web_game& g, const arguments&) -> double {
+         return static_cast<double>(g.announcements());
+     }},
+};
+
+// The page's words for the session's values, in the enums' order.
+constexpr std::string_view names =
+    "ending dismissed confirmed suspended\n"
+    "key_name f1 enter escape character other left right up down home end space\n"
+    "focus_place levels push_button help_button board help_picture other\n"
+    "hover_result nothing arrows erased\n";
+
+std::string describe() {
+    std::string out = "constant clock_period_ms " + std::to_string(session::clock_period_ms) + "\n";
+    for (std::size_t line = 0, next; line < names.size(); line = next + 1) {
+        next = names.find('\n', line);
+        out.append("enum ").append(names.substr(line, next - line)).append("\n");
     }
-    return [values = std::move(values), next = std::size_t{0}]() mutable {
-        const std::optional<std::uint32_t> value = values[next];
-        next = (next + 1) % values.size();
-        return value;
-    };
-}
-
-web::web_game* make_game(val random_answers) {
-    return new web::web_game(random_source_of(random_answers));
-}
-
-val end_of(const session::response& r) {
-    return r.end ? val(*r.end) : val::undefined();
-}
-
-void set_end(session::response& r, val end) {
-    r.end = end.isUndefined() ? std::nullopt : std::optional(end.as<session::ending>());
-}
-
-val end_game(session::game_session& game, session::ending how, std::int32_t checked_button) {
-    const std::optional<std::int32_t> level = game.end_game(how, checked_button);
-    return level ? val(*level) : val::null();
-}
-
-val array_of(const std::vector<std::int32_t>& values) {
-    return val::array(values.begin(), values.end());
-}
-
-val total_row(const session::game_session& game) {
-    return array_of(game.total_row());
-}
-
-val target_row(const session::game_session& game) {
-    return array_of(game.target_row());
-}
-
-std::string status_text(const session::game_session& game) {
-    return game.status_text();
-}
-
-std::string announcement(const session::game_session& game) {
-    return game.announcement();
-}
-
-// The count goes into a JavaScript number; it never comes near 2^53.
-double announcements(const session::game_session& game) {
-    return static_cast<double>(game.announcements());
-}
-
-val columns(const session::game_session& game) {
-    val out = val::array();
-    for (const session::column_state& c : game.columns()) {
-        val column = val::object();
-        column.set("power", c.power);
-        column.set("target", c.target);
-        column.set("total", c.total);
-        column.set("difference", c.difference);
-        out.call<void>("push", column);
-    }
+    for (const call_entry& c : calls)
+        out.append("call ").append(c.name).append(" ").append(c.result).append("\n");
     return out;
-}
-
-// The store's text, or null when it holds none: the session reads a missing value as it reads
-// an empty one.
-std::int32_t parse_stored_level(const val& text) {
-    return session::parse_stored_level(text.isString() ? text.as<std::string>() : std::string());
 }
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(kintrel) {
-    using namespace emscripten;
-    using session::game_session;
+// The entry points; game_exports.js is their only caller.
+extern "C" {
 
-    enum_<session::ending>("ending")
-        .value("dismissed", session::ending::dismissed)
-        .value("confirmed", session::ending::confirmed)
-        .value("suspended", session::ending::suspended);
-    enum_<session::key_name>("key_name")
-        .value("f1", session::key_name::f1)
-        .value("enter", session::key_name::enter)
-        .value("escape", session::key_name::escape)
-        .value("character", session::key_name::character)
-        .value("other", session::key_name::other)
-        .value("left", session::key_name::left)
-        .value("right", session::key_name::right)
-        .value("up", session::key_name::up)
-        .value("down", session::key_name::down)
-        .value("home", session::key_name::home)
-        .value("end", session::key_name::end)
-        .value("space", session::key_name::space);
-    enum_<session::focus_place>("focus_place")
-        .value("levels", session::focus_place::levels)
-        .value("push_button", session::focus_place::push_button)
-        .value("help_button", session::focus_place::help_button)
-        .value("board", session::focus_place::board)
-        .value("help_picture", session::focus_place::help_picture)
-        .value("other", session::focus_place::other);
-    enum_<view::hover_result>("hover_result")
-        .value("nothing", view::hover_result::nothing)
-        .value("arrows", view::hover_result::arrows)
-        .value("erased", view::hover_result::erased);
+// The interface as text, one line each: "constant NAME VALUE", "enum NAME VALUE...",
+// "call NAME RESULT". The calls are numbered in their order.
+EMSCRIPTEN_KEEPALIVE const char* kintrel_describe() {
+    static const std::string description = describe();
+    return description.c_str();
+}
 
-    value_object<session::key_event>("key_event")
-        .field("name", &session::key_event::name)
-        .field("character", &session::key_event::character)
-        .field("shift", &session::key_event::shift)
-        .field("ctrl", &session::key_event::ctrl)
-        .field("alt", &session::key_event::alt)
-        .field("meta", &session::key_event::meta);
-    value_object<session::response>("response")
-        .field("repaint", &session::response::repaint)
-        .field("show_level", &session::response::show_level)
-        .field("open_help", &session::response::open_help)
-        .field("end", &end_of, &set_end)
-        .field("handled", &session::response::handled);
-    value_object<session::page_layout>("page_layout")
-        .field("fills_viewport", &session::page_layout::fills_viewport)
-        .field("width", &session::page_layout::width)
-        .field("height", &session::page_layout::height);
-    value_object<view::button_row_layout>("button_row_layout")
-        .field("top", &view::button_row_layout::top)
-        .field("reset_x", &view::button_row_layout::reset_x)
-        .field("new_x", &view::button_row_layout::new_x)
-        .field("exit_x", &view::button_row_layout::exit_x);
+// A game drawing from the given answers, cycled: a number from 0 to 2^32 - 1 is a value (its
+// fraction dropped), anything else a failure. No answers leave the system's source in place; only
+// the page's tests give any.
+EMSCRIPTEN_KEEPALIVE web_game* kintrel_game_new(const double* answers, int count) {
+    if (count <= 0)
+        return new web_game(model::system_random);
+    std::vector<std::optional<std::uint32_t>> values;
+    for (int i = 0; i < count; ++i) {
+        const double v = answers[i];
+        values.push_back(v >= 0 && v <= 4294967295.0 ? std::optional(static_cast<std::uint32_t>(v))
+                                                     : std::nullopt);
+    }
+    return new web_game([values = std::move(values), next = std::size_t{0}]() mutable {
+        const std::optional<std::uint32_t> value = values[next];
+        next = (next + 1) % values.size();
+        return value;
+    });
+}
 
-    class_<game_session>("game_session")
-        .function("start", &game_session::start)
-        .function("key", &game_session::key)
-        .function("new_game", &game_session::new_game)
-        .function("reset", &game_session::reset)
-        .function("hint", &game_session::hint)
-        .function("choose_level", &game_session::choose_level)
-        .function("press", &game_session::press)
-        .function("tick", &game_session::tick)
-        .function("resized", &game_session::resized)
-        .function("notice_visible", &game_session::notice_visible)
-        .function("layout", &game_session::layout)
-        .function("end_game", &end_game)
-        .function("resume", &game_session::resume)
-        .function("ended", &game_session::ended)
-        .function("touch_layout", &game_session::touch_layout)
-        .function("level_button", &game_session::level_button)
-        .function("level", &game_session::level)
-        .function("solved", &game_session::solved)
-        .function("elapsed_seconds", &game_session::elapsed_seconds)
-        .function("help_open", &game_session::help_open)
-        .function("yellow_bits", &game_session::yellow_bits)
-        .function("cyan_bits", &game_session::cyan_bits)
-        .function("degree", &game_session::degree)
-        .function("total_row", &total_row)
-        .function("target_row", &target_row)
-        .function("status_text", &status_text)
-        .function("announcement", &announcement)
-        .function("announcements", &announcements)
-        .function("wrong_columns", &game_session::wrong_columns)
-        .function("focus_board", &game_session::focus_board)
-        .function("board_focused", &game_session::board_focused)
-        .function("toggle_cursor_line", &game_session::toggle_cursor_line)
-        .function("touch", &game_session::touch)
-        .function("columns", &columns);
-    class_<web::web_game, base<game_session>>("game")
-        .constructor(&make_game, allow_raw_pointers())
-        .function("paint", &web::web_game::paint)
-        .function("hover", &web::web_game::hover)
-        .function("open_help", &web::web_game::open_help)
-        .function("close_help", &web::web_game::close_help);
+EMSCRIPTEN_KEEPALIVE void kintrel_game_delete(web_game* game) {
+    delete game;
+}
 
-    function("parse_stored_level", &parse_stored_level);
-    constant("clock_period_ms", session::clock_period_ms);
+// Call number `index` of the table on a live game; a number out of range, or a game already
+// deleted, does nothing and gives NaN.
+EMSCRIPTEN_KEEPALIVE double kintrel_call(web_game* game, int index, double a0, double a1, double a2,
+                                         double a3, double a4, double a5, double a6) {
+    if (game == nullptr || index < 0 || index >= static_cast<int>(std::size(calls)))
+        return no_number;
+    return calls[index].call(*game, {a0, a1, a2, a3, a4, a5, a6});
+}
+
+// Where the last call left its whole numbers and its text (UTF-8, its length the call's number).
+EMSCRIPTEN_KEEPALIVE const std::int32_t* kintrel_output_ints() {
+    return output.ints.data();
+}
+EMSCRIPTEN_KEEPALIVE const char* kintrel_output_text() {
+    return output.text.c_str();
+}
+
+// Room for what the page passes in: the random answers as doubles, or a stored text as UTF-8.
+EMSCRIPTEN_KEEPALIVE char* kintrel_input(int size) {
+    input.assign(static_cast<std::size_t>(std::max(size, 0)) / sizeof(double) + 1, 0.0);
+    return reinterpret_cast<char*>(input.data());
+}
+
+// The stored text just passed in, `length` bytes of it; a length below 0 when the store holds
+// none, which the session reads as it reads an empty text.
+EMSCRIPTEN_KEEPALIVE std::int32_t kintrel_parse_stored_level(int length) {
+    const auto* stored = reinterpret_cast<const char*>(input.data());
+    return session::parse_stored_level(
+        length > 0 ? std::string_view(stored, static_cast<std::size_t>(length))
+                   : std::string_view());
+}
 }

@@ -1,4 +1,4 @@
-// The page: browser events become calls on the game (the module's session, bound in
+// The page: browser events become calls on the game (the module's session, exported by
 // bindings.cpp), and its answers become paints, level buttons, the help picture and the ended
 // state. Keys, the clock, the notice, the stored level's reading and every text are the
 // session's; the page holds the controls, the store and the browser's events.
@@ -394,7 +394,8 @@ const kintrelPage = {
   board_keys: { ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
                 Home: 'home', End: 'end', ' ': 'space' },
 
-  // A key as the browser saw it, in the session's words.
+  // A key as the browser saw it, in the session's words: its name, its character and the Shift,
+  // Ctrl, Alt and Meta states, as game.key() takes them before the focus place.
   key_event(event) {
     const names = Module.key_name;
     let name = names.other;
@@ -411,8 +412,7 @@ const kintrelPage = {
       name = names.character;
       character = event.key.codePointAt(0);
     }
-    return { name: name, character: character, shift: event.shiftKey, ctrl: event.ctrlKey,
-             alt: event.altKey, meta: event.metaKey };
+    return [name, character, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey];
   },
 
   key(event) {
@@ -424,7 +424,7 @@ const kintrelPage = {
     }
     if (document.activeElement === this.el.board && !this.game.board_focused())
       this.apply(this.game.focus_board(true));
-    if (this.apply(this.game.key(this.key_event(event), this.focus_place())))
+    if (this.apply(this.game.key(...this.key_event(event), this.focus_place())))
       event.preventDefault();
   },
 

@@ -3,7 +3,7 @@
 // outcome compared where it is checked.
 import { test, expect } from '@playwright/test';
 import { loadScenarios } from '../conformance/scenarios.mjs';
-import { LEVEL_KEY, checked_level, collect_errors, ready, url } from './kintrel.mjs';
+import { LEVEL_KEY, checked_level, collect_errors, ready, stop_clock, url } from './kintrel.mjs';
 
 const scenarios = loadScenarios();
 
@@ -161,8 +161,7 @@ test('the rows that need the window layout are the ones the page lays out by its
 for (const scenario of scenarios.filter((s) => !s.needsWindowLayout))
   test(`${scenario.name} (scenarios.txt line ${scenario.line})`, async ({ page }) => {
     const errors = collect_errors(page);
-    await page.clock.install({ time: clock_start });
-    await page.clock.pauseAt(new Date(clock_start.getTime() + 1000));
+    await stop_clock(page, clock_start);
     await page.setViewportSize({ width: scenario.width, height: scenario.height });
     // The random source's answers reach the game before it starts; 'fail' stays a failure.
     await page.addInitScript((random) => { window.kintrelTestRandom = random; },

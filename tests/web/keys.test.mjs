@@ -1,7 +1,7 @@
 // The page's own side of the keys and the help picture: Meta letters, the browser's F1 kept
 // away, the picture's faces and loading, the clock behind it, the tab order.
 import { test, expect } from '@playwright/test';
-import { board_digest, collect_errors, open } from './kintrel.mjs';
+import { board_digest, collect_errors, open, stop_clock } from './kintrel.mjs';
 
 test('a letter with Meta is no command', async ({ page }) => {
   const errors = collect_errors(page);
@@ -76,9 +76,7 @@ test('the "?" button shows the blue face while pressed and the green face otherw
 
 test('the clock counts while the help picture is open', async ({ page }) => {
   // The page's clock stands still but for the ten seconds run on purpose.
-  const start = new Date('2026-01-01T00:00:00Z');
-  await page.clock.install({ time: start });
-  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await stop_clock(page, new Date('2026-01-01T00:00:01Z'));
   await open(page, undefined);
   await page.keyboard.press('F1');
   await page.clock.runFor(10_000);

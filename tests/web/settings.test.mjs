@@ -3,7 +3,7 @@
 import { test, expect } from '@playwright/test';
 import {
   LEVEL_KEY, blob_centre, checked_level, collect_errors, colour, degree_shown, geometry, open,
-  pixel, ready, stored, url,
+  pixel, ready, stop_clock, stored, url,
 } from './kintrel.mjs';
 
 async function escape(page) {
@@ -60,9 +60,7 @@ test('a level button plays its level at once; clicking it again draws anew', asy
 test('the ended state offers Play again, which brings the same board back', async ({ page }) => {
   const errors = collect_errors(page);
   // The page's clock stands still but for the seconds run on purpose.
-  const start = new Date('2026-01-01T00:00:00Z');
-  await page.clock.install({ time: start });
-  await page.clock.pauseAt(new Date(start.getTime() + 1000));
+  await stop_clock(page, new Date('2026-01-01T00:00:01Z'));
   await open(page, undefined);
   await page.click('#medium');
   // Two lines lit and three seconds played.
