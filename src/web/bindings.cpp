@@ -166,19 +166,61 @@ constexpr call_entry calls[] = {
      }},
 };
 
-// The page's words for the session's values, in the enums' order.
-constexpr std::string_view names =
-    "ending dismissed confirmed suspended\n"
-    "key_name f1 enter escape character other left right up down home end space\n"
-    "focus_place levels push_button help_button board help_picture other\n"
-    "hover_result nothing arrows erased\n";
+// The page's words for the session's values, each beside the value it names, so that a value
+// added to or moved in its enum cannot take another's name.
+struct value_name {
+    std::string_view type;
+    std::string_view name;
+    int value;
+};
+
+template <typename Enum>
+constexpr value_name named(std::string_view type, std::string_view name, Enum value) {
+    return {type, name, static_cast<int>(value)};
+}
+
+using session::ending;
+using session::focus_place;
+using session::key_name;
+using view::hover_result;
+
+constexpr value_name value_names[] = {
+    named("ending", "dismissed", ending::dismissed),
+    named("ending", "confirmed", ending::confirmed),
+    named("ending", "suspended", ending::suspended),
+    named("key_name", "f1", key_name::f1),
+    named("key_name", "enter", key_name::enter),
+    named("key_name", "escape", key_name::escape),
+    named("key_name", "character", key_name::character),
+    named("key_name", "other", key_name::other),
+    named("key_name", "left", key_name::left),
+    named("key_name", "right", key_name::right),
+    named("key_name", "up", key_name::up),
+    named("key_name", "down", key_name::down),
+    named("key_name", "home", key_name::home),
+    named("key_name", "end", key_name::end),
+    named("key_name", "space", key_name::space),
+    named("focus_place", "levels", focus_place::levels),
+    named("focus_place", "push_button", focus_place::push_button),
+    named("focus_place", "help_button", focus_place::help_button),
+    named("focus_place", "board", focus_place::board),
+    named("focus_place", "help_picture", focus_place::help_picture),
+    named("focus_place", "other", focus_place::other),
+    named("hover_result", "nothing", hover_result::nothing),
+    named("hover_result", "arrows", hover_result::arrows),
+    named("hover_result", "erased", hover_result::erased),
+};
 
 std::string describe() {
     std::string out = "constant clock_period_ms " + std::to_string(session::clock_period_ms) + "\n";
-    for (std::size_t line = 0, next; line < names.size(); line = next + 1) {
-        next = names.find('\n', line);
-        out.append("enum ").append(names.substr(line, next - line)).append("\n");
-    }
+    for (const value_name& v : value_names)
+        out.append("value ")
+            .append(v.type)
+            .append(" ")
+            .append(v.name)
+            .append(" ")
+            .append(std::to_string(v.value))
+            .append("\n");
     for (const call_entry& c : calls)
         out.append("call ").append(c.name).append(" ").append(c.result).append("\n");
     return out;
@@ -189,7 +231,7 @@ std::string describe() {
 // The entry points; game_exports.js is their only caller.
 extern "C" {
 
-// The interface as text, one line each: "constant NAME VALUE", "enum NAME VALUE...",
+// The interface as text, one line each: "constant NAME NUMBER", "value TYPE NAME NUMBER",
 // "call NAME RESULT". The calls are numbered in their order.
 EMSCRIPTEN_KEEPALIVE const char* kintrel_describe() {
     static const std::string description = describe();

@@ -66,8 +66,9 @@ addOnInit(() => {
     const [what, name, ...rest] = line.split(' ');
     if (what === 'constant') {
       Module[name] = Number(rest[0]);
-    } else if (what === 'enum') {
-      Module[name] = Object.freeze(Object.fromEntries(rest.map((value, i) => [value, i])));
+    } else if (what === 'value') {
+      Module[name] = Module[name] || {};
+      Module[name][rest[0]] = Number(rest[1]);
     } else {
       const call = index++;
       const kind = rest.join(' ');
