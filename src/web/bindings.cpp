@@ -20,14 +20,15 @@ using namespace kintrel;
 using session::response;
 using web::web_game;
 
-// The page passes every argument as a number; anything that is not a finite one reads as 0, so no
-// value the page sends can make a conversion undefined.
+// The page passes every argument as a number, up to seven of them.
 constexpr int max_arguments = 7;
 using arguments = std::array<double, max_arguments>;
 
 // A result that is no number: the glue reads it as null.
 constexpr double no_number = std::numeric_limits<double>::quiet_NaN();
 
+// A whole-number argument: anything that is not a number in int's range reads as 0, so no value
+// the page sends can make the conversion undefined.
 int int_of(double value) {
     return value >= -2147483648.0 && value < 2147483648.0 ? static_cast<int>(value) : 0;
 }

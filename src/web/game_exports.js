@@ -3,35 +3,39 @@
 // objects of numbers (Module.ending, ...), its constants, and Module.parse_stored_level.
 // It runs at the end of the module's script (--post-js); the table is read once the module runs.
 
-// A result as the call's kind says: see the table in bindings.cpp.
-const kintrelResult = (kind, value) => {
+// How a call's result is read, made once per call from its kind (see the table in
+// bindings.cpp): a record's fields are split when the page is bound, not at every call.
+const kintrelReader = (kind) => {
+  const ints = () => HEAP32.subarray(Module['_kintrel_output_ints']() >> 2);
   switch (kind) {
   case '-':
-    return undefined;
+    return () => undefined;
+  case 'n':
+    return (value) => value;
   case '?':
-    return value !== 0;
+    return (value) => value !== 0;
   case 'o':
-    return Number.isNaN(value) ? null : value;
+    return (value) => (Number.isNaN(value) ? null : value);
   case 'r':
-    return { repaint: (value & 1) !== 0, show_level: (value & 2) !== 0,
-             open_help: (value & 4) !== 0, handled: (value & 8) !== 0,
-             end: value >> 4 ? (value >> 4) - 1 : undefined };
+    return (value) => ({ repaint: (value & 1) !== 0, show_level: (value & 2) !== 0,
+                         open_help: (value & 4) !== 0, handled: (value & 8) !== 0,
+                         end: value >> 4 ? (value >> 4) - 1 : undefined });
   case 't':
-    return UTF8ToString(Module['_kintrel_output_text'](), value);
+    return (value) => UTF8ToString(Module['_kintrel_output_text'](), value);
   case 'l':
-    return Array.from(HEAP32.subarray(Module['_kintrel_output_ints']() >> 2).subarray(0, value));
+    return (value) => Array.from(ints().subarray(0, value));
   }
-  if (kind[0] === '{' || kind[0] === '[') {
-    // Fields of whole numbers, in order; a name ending in '?' is true or false.
-    const fields = kind.slice(1, -1).split(' ');
-    const ints = HEAP32.subarray(Module['_kintrel_output_ints']() >> 2);
-    const record = (at) => Object.fromEntries(fields.map((field, i) => field.endsWith('?')
-      ? [field.slice(0, -1), ints[at + i] !== 0] : [field, ints[at + i]]));
-    if (kind[0] === '{')
-      return record(0);
-    return Array.from({ length: value }, (_, i) => record(i * fields.length));
-  }
-  return value;
+  // Fields of whole numbers, in order; a name ending in '?' is true or false.
+  const fields = kind.slice(1, -1).split(' ').map((field) => field.endsWith('?')
+    ? [field.slice(0, -1), (v) => v !== 0] : [field, (v) => v]);
+  const record = (all, at) => Object.fromEntries(fields.map(([name, read], i) =>
+    [name, read(all[at + i])]));
+  if (kind[0] === '{')
+    return () => record(ints(), 0);
+  return (count) => {
+    const all = ints();
+    return Array.from({ length: count }, (_, i) => record(all, i * fields.length));
+  };
 };
 
 // A game: `new Module.game(answers)` draws from the given random answers (the page's tests
@@ -71,11 +75,11 @@ addOnInit(() => {
       Module[name][rest[0]] = Number(rest[1]);
     } else {
       const call = index++;
-      const kind = rest.join(' ');
+      const read = kintrelReader(rest.join(' '));
       Module['game'].prototype[name] = function (...a) {
         const n = a.map(Number);
-        return kintrelResult(kind, Module['_kintrel_call'](this.pointer, call, n[0], n[1], n[2],
-                                                          n[3], n[4], n[5], n[6]));
+        return read(Module['_kintrel_call'](this.pointer, call, n[0], n[1], n[2], n[3], n[4], n[5],
+                                            n[6]));
       };
     }
   }

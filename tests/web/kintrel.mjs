@@ -34,9 +34,6 @@ export async function open(page, stored) {
   await ready(page);
 }
 
-// The game runs, its board has the device pixels the browser reports for it (a new page may
-// learn its device pixel ratio only after the first paint; the board then follows), and the
-// table of columns, made a task after the first board, is there.
 // Stops the page's clock at `at` before the page loads. Installed, the clock runs in real time
 // until paused, and a pause behind it fails: it is installed a day before `at`, far more than a
 // busy machine ever lets pass between the two calls.
@@ -45,6 +42,9 @@ export async function stop_clock(page, at) {
   await page.clock.pauseAt(at);
 }
 
+// The game runs, its board has the device pixels the browser reports for it (a new page may
+// learn its device pixel ratio only after the first paint; the board then follows), and the
+// table of columns, made a task after the first board, is there.
 export async function ready(page) {
   await expect(page.locator('body')).toHaveAttribute('data-state', 'playing');
   await expect.poll(() => page.evaluate(() => {
