@@ -75,11 +75,12 @@ const kintrelPage = {
 
   playing() { return this.state === 'playing'; },
 
-  // The game starts a task after the module's own start, so that neither holds the page long.
+  // The game starts in the task that brought the module: while the page loads, a task of its
+  // own would wait behind the browser's loading work and the first board come tens of ms later.
   module_ready() {
     this.module_loaded = true;
     if (this.document_read)
-      kintrelNextTask(() => this.first_start());
+      this.first_start();
   },
 
   document_ready() {
@@ -145,8 +146,7 @@ const kintrelPage = {
       this.show_ended(this.el['ended-text'].dataset.startFailure, false);
       return;
     }
-    // The puzzle is drawn in one task and painted in the next: no one task holds the page long.
-    kintrelNextTask(() => this.play());
+    this.play();
   },
 
   // The board in play, first or again.
