@@ -12,7 +12,11 @@ foreach(name ${files})
     endif()
     file(SHA256 ${SITE}/${name} digest)
     string(APPEND digests "${name} ${digest}\n")
-    string(APPEND list ", '${name}'")
+    # The page is kept once, as './': the address a visit asks for, which the install then has
+    # the server confirm instead of sending the page again. The worker answers index.html from it.
+    if(NOT name STREQUAL "index.html")
+        string(APPEND list ", '${name}'")
+    endif()
 endforeach()
 string(SHA256 hash "${digests}")
 string(SUBSTRING ${hash} 0 16 hash)

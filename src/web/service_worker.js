@@ -22,11 +22,13 @@ self.addEventListener('activate', (event) => {
 });
 
 // The cache first: every file of a build is there from the install on; anything else goes to
-// the network.
+// the network. The page is kept under the folder's address, which index.html names too.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET')
     return;
+  const url = new URL(event.request.url);
+  const key = url.pathname.endsWith('/index.html') ? new URL('./', url).href : event.request;
   event.respondWith(caches.open(KINTREL_CACHE)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((cache) => cache.match(key, { ignoreSearch: true }))
     .then((kept) => kept || fetch(event.request)));
 });

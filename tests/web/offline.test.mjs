@@ -85,6 +85,9 @@ test('after one visit the game starts and plays with the network cut, help pictu
     await expect(page.locator('#help')).toHaveJSProperty('open', true);
     expect(await page.locator('#help-picture').evaluate((img) => img.decode()
       .then(() => img.naturalWidth, () => 0))).toBe(530);
+    // The page under its own name is the same kept page.
+    await page.goto(url() + 'index.html');
+    await ready(page);
     expect(errors).toEqual([]);
   } finally {
     await close();
