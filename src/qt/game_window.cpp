@@ -100,8 +100,11 @@ session::key_event key_event_of(const QKeyEvent& key) {
 
 QIcon application_icon() {
     QIcon icon;
-    // Every size the desktop's icon theme gets; Qt picks by the size and pixel ratio it needs.
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+    // The sizes a window manager draws a window's icon at (title bar, task bar, switcher), up to
+    // 64 at two device pixels to the point; Qt picks by the size and pixel ratio it needs. On X11
+    // every size given is decoded and sent with the window: the 256 and 512 drawings alone cost
+    // 2 MiB at start. Launchers take the larger sizes from the installed icon theme.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/kintrel/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }
