@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace {
@@ -86,11 +87,12 @@ TEST(scale_2, the_faces_and_the_help_picture_are_the_scale_2_drawings) {
 TEST(window_icon, offers_the_window_sizes_and_the_scale_2_drawing_for_each) {
     kintrel::qt::game_window window(kintrel::testing::counting_source());
     const QIcon icon = window.windowIcon();
+    const std::array sizes{16, 22, 24, 32, 48, 64, 128};
     // Nothing larger: the window carries every size it offers.
-    EXPECT_EQ(icon.availableSizes().size(), 7);
+    EXPECT_EQ(icon.availableSizes().size(), static_cast<qsizetype>(sizes.size()));
     for (const QSize& size : icon.availableSizes())
-        EXPECT_LE(size.width(), 128) << size.width();
-    for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
+        EXPECT_LE(size.width(), sizes.back()) << size.width();
+    for (const int size : sizes) {
         const QString file = QStringLiteral("icons/%1.png").arg(size);
         EXPECT_EQ(different_pixels(icon.pixmap(QSize(size, size), 1.0).toImage(), committed(file)),
                   0)
