@@ -1,6 +1,6 @@
 // The thin bridge from canvas_context.cpp to the page's canvas 2D context (Module.canvasContext).
-// Colours arrive as 0x00BBGGRR; positions in CSS pixels, which the context's transform scales
-// to the backing store.
+// Colours arrive as 0x00BBGGRR; glyphs are placed in CSS pixels, which the context's transform
+// scales to the backing store, and everything else in the backing store's own pixels.
 mergeInto(LibraryManager.library, {
   // Emscripten writes this object out as source: plain objects survive that, a Map does not.
   $kintrelCanvas: {
@@ -10,9 +10,6 @@ mergeInto(LibraryManager.library, {
     // A long game's clock texts are dropped now and then, so it never grows without bound.
     advances: {},
     advance_count: 0,
-    // The lines' shapes, kept from one paint to the next, by the id canvas_context.cpp holds.
-    paths: {},
-    next_path: 0,
     style: function (color) {
       let s = kintrelCanvas.styles[color];
       if (s === undefined) {
@@ -39,43 +36,35 @@ mergeInto(LibraryManager.library, {
   // The page measures the stock font before the module has come, so the first board does not.
   $kintrelCanvas__postset: 'Module["prepareCanvas"] = (ctx) => kintrelCanvas.font(ctx, 0);',
 
-  // Whole-pixel rectangles, x, y, w, h each, filled as one path: no edge is antialiased.
-  kintrel_canvas_fill_rects__deps: ['$kintrelCanvas'],
-  kintrel_canvas_fill_rects: function (rects, count, color) {
+  // The backing store's size, and the scale at which the context draws the page's CSS pixels.
+  kintrel_canvas_geometry: function (size, scale) {
     const ctx = Module['canvasContext'];
+    const at = ctx.getTransform();
+    HEAP32[size >> 2] = ctx.canvas.width;
+    HEAP32[(size >> 2) + 1] = ctx.canvas.height;
+    HEAPF64[scale >> 3] = at.a;
+    HEAPF64[(scale >> 3) + 1] = at.d;
+  },
+
+  // The area x, y, w, h of the module's copy of the canvas's pixels, copied to the canvas. The
+  // view onto the module's memory is made at each call: the memory's buffer changes as it grows.
+  kintrel_canvas_put: function (pixels, width, height, x, y, w, h) {
+    const data = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module['canvasContext'].putImageData(new ImageData(data, width, height), 0, 0, x, y, w, h);
+  },
+
+  // Boxes in device pixels, x, y, w, h each, filled as one path: no edge is antialiased.
+  kintrel_canvas_fill_boxes__deps: ['$kintrelCanvas'],
+  kintrel_canvas_fill_boxes: function (boxes, count, color) {
+    const ctx = Module['canvasContext'];
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.beginPath();
-    for (let i = 0, p = rects >> 2; i < count; ++i, p += 4)
+    for (let i = 0, p = boxes >> 2; i < count; ++i, p += 4)
       ctx.rect(HEAP32[p], HEAP32[p + 1], HEAP32[p + 2], HEAP32[p + 3]);
     ctx.fillStyle = kintrelCanvas.style(color);
     ctx.fill();
-  },
-
-  // A line's shape kept as a path, so that the next paint fills it in one call; returns its id.
-  kintrel_canvas_make_path__deps: ['$kintrelCanvas'],
-  kintrel_canvas_make_path: function (rects, count) {
-    const path = new Path2D();
-    for (let i = 0, p = rects >> 2; i < count; ++i, p += 4)
-      path.rect(HEAP32[p], HEAP32[p + 1], HEAP32[p + 2], HEAP32[p + 3]);
-    const id = kintrelCanvas.next_path++;
-    kintrelCanvas.paths[id] = path;
-    return id;
-  },
-
-  kintrel_canvas_fill_path__deps: ['$kintrelCanvas'],
-  // Whole-pixel moves under the page's scale: the path lands on the same device pixels as one
-  // made where it lies.
-  kintrel_canvas_fill_path: function (id, color, dx, dy) {
-    const ctx = Module['canvasContext'];
-    ctx.fillStyle = kintrelCanvas.style(color);
-    const at = ctx.getTransform();
-    ctx.translate(dx, dy);
-    ctx.fill(kintrelCanvas.paths[id]);
-    ctx.setTransform(at);
-  },
-
-  kintrel_canvas_drop_path__deps: ['$kintrelCanvas'],
-  kintrel_canvas_drop_path: function (id) {
-    delete kintrelCanvas.paths[id];
+    ctx.restore();
   },
 
   // The advance of the text, rounded up to whole pixels, and the height of its font.

@@ -4,14 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
-// The bridge, canvas_bridge.js: each call draws at once on the page's canvas.
+// The bridge, canvas_bridge.js: each call acts at once on the page's canvas.
 extern "C" {
-void kintrel_canvas_fill_rects(const int* rects, int count, std::uint32_t color);
-// Keeps the rectangles as one path and returns its id, never one given before.
-int kintrel_canvas_make_path(const int* rects, int count);
-// Fills the kept path moved by (dx, dy).
-void kintrel_canvas_fill_path(int id, std::uint32_t color, int dx, int dy);
-void kintrel_canvas_drop_path(int id);
+// Writes the backing store's width and height to size[0..1], the context's scale to scale[0..1].
+void kintrel_canvas_geometry(int* size, double* scale);
+// Copies the area x, y, w, h of the pixels (width x height, RGBA) to the canvas.
+void kintrel_canvas_put(const std::uint32_t* pixels, int width, int height, int x, int y, int w,
+                        int h);
+// Fills the boxes, x, y, w, h each, in device pixels.
+void kintrel_canvas_fill_boxes(const int* boxes, int count, std::uint32_t color);
 // Writes the text's advance and its font's height, in pixels, to extent[0] and extent[1].
 void kintrel_canvas_measure(const char* text, int length, int font_pixels, int* extent);
 void kintrel_canvas_glyphs(int x, int y, const char* text, int length, int font_pixels,
@@ -31,39 +32,19 @@ constexpr std::size_t most_kept_lines = 4096;
 
 } // namespace
 
-void canvas_context::add(const gfx::rect& r, gfx::color fill) {
-    if (r.empty())
-        return;
-    if (!pending_.empty() && fill != pending_colour_)
-        flush();
-    pending_colour_ = fill;
-    pending_.insert(pending_.end(), {r.x, r.y, r.w, r.h});
+gfx::pixel_mirror& canvas_context::mirror() {
+    if (!in_pass_) {
+        int size[2] = {0, 0};
+        double scale[2] = {1, 1};
+        kintrel_canvas_geometry(size, scale);
+        mirror_.begin(size[0], size[1], scale[0], scale[1]);
+        in_pass_ = true;
+    }
+    return mirror_;
 }
 
 void canvas_context::fill_rect(const gfx::rect& r, gfx::color fill) {
-    add(r, fill);
-}
-
-canvas_context::~canvas_context() {
-    drop_kept();
-}
-
-void canvas_context::drop_kept() {
-    for (const auto& [key, line] : kept_)
-        for (const int id : {line.ink, line.gaps})
-            if (id >= 0)
-                kintrel_canvas_drop_path(id);
-    kept_.clear();
-}
-
-int canvas_context::keep(const std::vector<gfx::rect>& rects) {
-    spans_.clear();
-    for (const gfx::rect& r : rects)
-        if (!r.empty())
-            spans_.insert(spans_.end(), {r.x, r.y, r.w, r.h});
-    if (spans_.empty())
-        return -1;
-    return kintrel_canvas_make_path(spans_.data(), static_cast<int>(spans_.size() / 4));
+    mirror().fill(std::span<const gfx::rect>(&r, 1), {0, 0}, fill, canvas_);
 }
 
 void canvas_context::polyline(std::span<const gfx::point> points, const gfx::pen& p) {
@@ -79,35 +60,46 @@ void canvas_context::polyline(std::span<const gfx::point> points, const gfx::pen
     auto line = kept_.find(key_);
     if (line == kept_.end()) {
         if (kept_.size() >= most_kept_lines)
-            drop_kept();
-        coverage_.clear();
-        gfx::raster::add_polyline(at_origin_, p, coverage_);
-        line = kept_.emplace(key_, kept_line{keep(coverage_.ink), keep(coverage_.gaps)}).first;
+            kept_.clear();
+        gfx::raster::coverage shape;
+        gfx::raster::add_polyline(at_origin_, p, shape);
+        line = kept_.emplace(key_, std::move(shape)).first;
     }
-    flush();
-    if (line->second.ink >= 0)
-        kintrel_canvas_fill_path(line->second.ink, p.colour, origin.x, origin.y);
-    if (line->second.gaps >= 0)
-        kintrel_canvas_fill_path(line->second.gaps, p.gaps, origin.x, origin.y);
+    mirror().fill(line->second.ink, origin, p.colour, canvas_);
+    mirror().fill(line->second.gaps, origin, p.gaps, canvas_);
 }
 
 void canvas_context::text(gfx::point at, std::string_view text, int point_tenths, gfx::color ink,
                           gfx::color cell) {
     const int pixels = point_tenths > 0 ? gfx::point_pixels(point_tenths, css_dpi) : 0;
-    const int length = static_cast<int>(text.size());
     int extent[2] = {0, 0};
-    kintrel_canvas_measure(text.data(), length, pixels, extent);
-    add(gfx::raster::text_cell(at, extent[0], extent[1]), cell);
-    flush();
-    kintrel_canvas_glyphs(at.x, at.y, text.data(), length, pixels, ink);
+    kintrel_canvas_measure(text.data(), static_cast<int>(text.size()), pixels, extent);
+    mirror().text(gfx::raster::text_cell(at, extent[0], extent[1]), cell,
+                  {at, std::string(text), pixels, ink}, canvas_);
 }
 
 void canvas_context::flush() {
-    if (pending_.empty())
+    if (!in_pass_)
         return;
-    kintrel_canvas_fill_rects(pending_.data(), static_cast<int>(pending_.size() / 4),
-                              pending_colour_);
-    pending_.clear();
+    mirror_.end(canvas_);
+    in_pass_ = false;
+}
+
+void canvas_context::bridge::put(std::span<const std::uint32_t> pixels, int width, int height,
+                                 const gfx::rect& area) {
+    kintrel_canvas_put(pixels.data(), width, height, area.x, area.y, area.w, area.h);
+}
+
+void canvas_context::bridge::fill(std::span<const gfx::rect> boxes, gfx::color fill) {
+    boxes_.clear();
+    for (const gfx::rect& b : boxes)
+        boxes_.insert(boxes_.end(), {b.x, b.y, b.w, b.h});
+    kintrel_canvas_fill_boxes(boxes_.data(), static_cast<int>(boxes.size()), fill);
+}
+
+void canvas_context::bridge::glyphs(const gfx::glyph_run& run) {
+    kintrel_canvas_glyphs(run.at.x, run.at.y, run.text.data(), static_cast<int>(run.text.size()),
+                          run.font_pixels, run.ink);
 }
 
 } // namespace kintrel::web

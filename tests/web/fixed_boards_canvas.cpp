@@ -43,7 +43,7 @@ void kintrel_render_fixed_board(int i, int marked) {
         50, 30, kintrel::view::cell_size_rule(b.client_width, b.client_height, b.degree, 50, 30),
         b.degree};
     // One context for every board, as the page keeps one: the plain paint after the marked one
-    // fills the lines' shapes the canvas kept.
+    // draws with the lines' shapes and the pixels kept from it.
     static kintrel::web::canvas_context dc;
     if (marked != 0) {
         kintrel::testing::text_cell_marker marker(dc);
