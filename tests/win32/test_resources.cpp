@@ -113,54 +113,68 @@ TEST(Bitmaps, SizesAndDepths) {
         int id;
         LONG width;
         LONG height;
+        WORD bits;
+        DWORD compression;
     };
-    for (const row& r : {row{IDB_HELP_FACE_GREEN, 50, 50}, row{IDB_HELP_FACE_RED, 50, 50},
-                         row{IDB_HELP_FACE_BLUE, 50, 50}, row{IDB_HELP_PICTURE, 530, 520}}) {
+    // The faces have more colours than a palette holds. The help picture's 40 colours are carried
+    // as palette indices in runs, 47 KB instead of 808 KB in 24 bits, which Wine reads at every
+    // start.
+    for (const row& r :
+         {row{IDB_HELP_FACE_GREEN, 50, 50, 24, BI_RGB}, row{IDB_HELP_FACE_RED, 50, 50, 24, BI_RGB},
+          row{IDB_HELP_FACE_BLUE, 50, 50, 24, BI_RGB},
+          row{IDB_HELP_PICTURE, 530, 520, 8, BI_RLE8}}) {
         SCOPED_TRACE("bitmap " + std::to_string(r.id));
         const bitmap_info info = header_of(r.id);
         EXPECT_EQ(info.width, r.width);
         EXPECT_EQ(info.height, r.height); // positive: stored bottom-up, as loaders expect
-        EXPECT_EQ(info.bits, 24);
-        EXPECT_EQ(info.compression, DWORD{BI_RGB});
+        EXPECT_EQ(info.bits, r.bits);
+        EXPECT_EQ(info.compression, r.compression);
     }
 }
 
-// Reads one loaded bitmap's pixels through GDI, as the button and the picture control draw it.
+// Reads one loaded bitmap's pixels through GDI, as the button and the picture control draw it,
+// whatever depth the resource stores.
 class loaded_bitmap {
   public:
-    explicit loaded_bitmap(int id)
-        : bitmap_(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
-                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))) {
-        DIBSECTION dib{};
-        if (bitmap_ != nullptr && GetObjectW(bitmap_, sizeof dib, &dib) == sizeof dib) {
-            width_ = dib.dsBm.bmWidth;
-            height_ = dib.dsBm.bmHeight;
-            stride_ = dib.dsBm.bmWidthBytes;
-            bits_ = static_cast<const std::uint8_t*>(dib.dsBm.bmBits);
+    explicit loaded_bitmap(int id) {
+        HBITMAP bitmap = static_cast<HBITMAP>(
+            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0));
+        BITMAP b{};
+        if (bitmap == nullptr || GetObjectW(bitmap, sizeof b, &b) != sizeof b) {
+            if (bitmap != nullptr)
+                DeleteObject(bitmap);
+            return;
         }
+        BITMAPINFO info{};
+        info.bmiHeader = {
+            sizeof(BITMAPINFOHEADER), b.bmWidth, -b.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(b.bmWidth) * b.bmHeight);
+        HDC screen = GetDC(nullptr);
+        const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(b.bmHeight), pixels.data(),
+                                   &info, DIB_RGB_COLORS);
+        ReleaseDC(nullptr, screen);
+        DeleteObject(bitmap);
+        if (rows != b.bmHeight)
+            return;
+        width_ = b.bmWidth;
+        height_ = b.bmHeight;
+        pixels_ = std::move(pixels);
     }
-    ~loaded_bitmap() {
-        if (bitmap_ != nullptr)
-            DeleteObject(bitmap_);
-    }
-    loaded_bitmap(const loaded_bitmap&) = delete;
-    loaded_bitmap& operator=(const loaded_bitmap&) = delete;
 
-    bool ok() const { return bits_ != nullptr; }
+    bool ok() const { return !pixels_.empty(); }
     int width() const { return width_; }
     int height() const { return height_; }
     // r, g, b of the pixel at (x, y) from the top-left.
     std::array<int, 3> at(int x, int y) const {
-        const std::uint8_t* p = bits_ + static_cast<std::size_t>(height_ - 1 - y) * stride_ + x * 3;
-        return {p[2], p[1], p[0]};
+        const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+        return {static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF),
+                static_cast<int>(p & 0xFF)};
     }
 
   private:
-    HBITMAP bitmap_;
     int width_ = 0;
     int height_ = 0;
-    int stride_ = 0;
-    const std::uint8_t* bits_ = nullptr;
+    std::vector<std::uint32_t> pixels_;
 };
 
 TEST(Bitmaps, FacesAreDiscsOfTheirColourWithAWhiteMarkOnBlackCorners) {

@@ -1,13 +1,16 @@
 // Real windows made from the game's dialog templates: styles, tab and radio order, control pixels
-// from the shared table and the dialog font's own measures, and that every text and the help
-// picture fit where the templates put them.
+// from the shared table and the dialog font's own measures, that every text and the help picture
+// fit where the templates put them, and that the help picture shows the committed file's pixels.
 #include "res/resource.h"
 #include "session/control_layout.hpp"
+#include "test_framework_support.hpp"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -261,6 +264,153 @@ TEST_F(HelpDialogTemplate, PictureShowsAtItsOwnSizeClearOfTheButtonAndTexts) {
     }
     EXPECT_EQ(texts, 1);
     EXPECT_EQ(copyright_lines, 1);
+}
+
+// A picture as 0xRRGGBB values, top row first.
+struct rgb_picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// The bitmap file as committed, decoded here from its own bytes rather than by the platform
+// whose drawing is under test: bottom-up rows of 24-bit colours or of 8-bit palette indices,
+// plain or run-length encoded (BI_RLE8). Empty when the file is missing, in another form, or
+// leaves a pixel unset (a skip or an early line end), where the control's background would show.
+rgb_picture read_bmp_file(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+    const auto u16 = [&](std::size_t at) { return std::uint32_t{file[at]} | file[at + 1] << 8; };
+    const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    if (file.size() < 54 || file[0] != 'B' || file[1] != 'M')
+        return {};
+    const std::uint32_t bits = u16(28);
+    const std::uint32_t compression = u32(30);
+    if (!(bits == 24 && compression == BI_RGB) &&
+        !(bits == 8 && (compression == BI_RGB || compression == BI_RLE8)))
+        return {};
+    const int w = static_cast<int>(u32(18));
+    const int h = static_cast<int>(u32(22));
+    const std::size_t palette = 14 + u32(14);
+    const std::size_t colours = bits == 8 ? (u32(46) != 0 ? u32(46) : 256) : 0;
+    const std::size_t offset = u32(10);
+    if (w <= 0 || h <= 0 || palette + 4 * colours > offset || offset > file.size())
+        return {};
+    const auto bgr = [&](std::size_t at) {
+        return std::uint32_t{file[at + 2]} << 16 | std::uint32_t{file[at + 1]} << 8 | file[at];
+    };
+    // Palette indices or colours, bottom row first; unset pixels stay above every index.
+    constexpr std::uint32_t unset = 0xFFFFFFFF;
+    std::vector<std::uint32_t> values(static_cast<std::size_t>(w) * h, unset);
+    if (compression == BI_RLE8) {
+        std::size_t at = offset;
+        std::size_t x = 0;
+        std::size_t y = 0;
+        const auto put = [&](std::uint8_t v) {
+            if (x < static_cast<std::size_t>(w) && y < static_cast<std::size_t>(h))
+                values[y * w + x] = v;
+            ++x;
+        };
+        for (bool ended = false; !ended;) {
+            if (at + 2 > file.size())
+                return {};
+            const std::uint8_t count = file[at];
+            const std::uint8_t code = file[at + 1];
+            at += 2;
+            if (count > 0) {
+                for (int i = 0; i < count; ++i)
+                    put(code);
+            } else if (code == 0) {
+                x = 0;
+                ++y;
+            } else if (code == 1) {
+                ended = true;
+            } else if (code == 2) {
+                return {}; // a skip leaves pixels unset
+            } else {
+                if (at + code > file.size())
+                    return {};
+                for (int i = 0; i < code; ++i)
+                    put(file[at + i]);
+                at += (code + 1u) & ~1u;
+            }
+        }
+    } else {
+        const std::size_t stride = (static_cast<std::size_t>(w) * bits / 8 + 3) & ~std::size_t{3};
+        if (offset + stride * h > file.size())
+            return {};
+        for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y)
+            for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x)
+                values[y * w + x] =
+                    bits == 24 ? bgr(offset + stride * y + 3 * x) : file[offset + stride * y + x];
+    }
+    rgb_picture picture{w, h, {}};
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = values[static_cast<std::size_t>(y) * w + x];
+            if (v == unset || (bits == 8 && v >= colours))
+                return {};
+            picture.pixels.push_back(bits == 8 ? bgr(palette + 4 * v) : v);
+        }
+    }
+    return picture;
+}
+
+// What a window shows in its client area, read back from its DC; empty if it cannot be read.
+rgb_picture shown_pixels(HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int w = client.right;
+    const int h = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    HDC window = GetDC(hwnd);
+    HDC memory = CreateCompatibleDC(window);
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    rgb_picture picture;
+    if (dib != nullptr) {
+        HGDIOBJ previous = SelectObject(memory, dib);
+        if (BitBlt(memory, 0, 0, w, h, window, 0, 0, SRCCOPY)) {
+            GdiFlush();
+            const auto* raw = static_cast<const std::uint32_t*>(bits);
+            picture = {w, h, {raw, raw + static_cast<std::size_t>(w) * h}};
+            for (std::uint32_t& p : picture.pixels)
+                p &= 0xFFFFFF;
+        }
+        SelectObject(memory, previous);
+        DeleteObject(dib);
+    }
+    DeleteDC(memory);
+    ReleaseDC(hwnd, window);
+    return picture;
+}
+
+TEST_F(HelpDialogTemplate, PictureShowsTheCommittedFilesPixelsExactly) {
+    ASSERT_NE(dialog.get(), nullptr);
+    const rgb_picture committed = read_bmp_file(KINTREL_HELP_PICTURE_FILE);
+    ASSERT_FALSE(committed.pixels.empty()) << "cannot read " << KINTREL_HELP_PICTURE_FILE;
+    HWND picture = dialog.item(IDC_HELP_PICTURE);
+    ASSERT_NE(picture, nullptr);
+    ShowWindow(dialog.get(), SW_SHOWNOACTIVATE);
+    UpdateWindow(dialog.get());
+    kintrel::testing::pump_messages();
+    const rgb_picture shown = shown_pixels(picture);
+    ASSERT_FALSE(shown.pixels.empty()) << "cannot read the control's pixels";
+    ASSERT_EQ(shown.width, committed.width);
+    ASSERT_EQ(shown.height, committed.height);
+    int differing = 0;
+    std::size_t first = 0;
+    for (std::size_t i = committed.pixels.size(); i-- > 0;) {
+        if (shown.pixels[i] != committed.pixels[i]) {
+            ++differing;
+            first = i;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "first at " << first % committed.width << ","
+                            << first / committed.width << ": shown " << std::hex
+                            << shown.pixels[first] << ", committed " << committed.pixels[first];
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace kintrel::art {
@@ -57,29 +59,83 @@ void canvas::blit(const canvas& source, int sx, int sy, int w, int h, int dx, in
     flush();
 }
 
-void canvas::save_bmp24(const std::filesystem::path& file) const {
-    flush();
-    const std::uint32_t stride = (static_cast<std::uint32_t>(width_) * 3 + 3) & ~3u;
-    const std::uint32_t image_size = stride * static_cast<std::uint32_t>(height_);
-    const std::uint32_t header_size = 14 + 40;
+namespace {
+
+// The file header and the info header of a bottom-up bitmap, to be followed by a palette of
+// `colours` entries and then the image_size bytes of its pixels.
+std::vector<std::uint8_t> bmp_headers(int width, int height, std::uint16_t bits,
+                                      std::uint32_t compression, std::uint32_t colours,
+                                      std::uint32_t image_size) {
+    const std::uint32_t offset = 14 + 40 + 4 * colours;
     std::vector<std::uint8_t> out;
-    out.reserve(header_size + image_size);
+    out.reserve(offset + image_size);
     out.push_back('B');
     out.push_back('M');
-    put_u32(out, header_size + image_size);
+    put_u32(out, offset + image_size);
     put_u32(out, 0);
-    put_u32(out, header_size);
+    put_u32(out, offset);
     put_u32(out, 40);
-    put_u32(out, static_cast<std::uint32_t>(width_));
-    put_u32(out, static_cast<std::uint32_t>(height_)); // positive: bottom-up rows
+    put_u32(out, static_cast<std::uint32_t>(width));
+    put_u32(out, static_cast<std::uint32_t>(height)); // positive: bottom-up rows
     put_u16(out, 1);
-    put_u16(out, 24);
-    put_u32(out, BI_RGB);
+    put_u16(out, bits);
+    put_u32(out, compression);
     put_u32(out, image_size);
     put_u32(out, 2835); // 72 dpi, as most tools write it
     put_u32(out, 2835);
+    put_u32(out, colours);
     put_u32(out, 0);
-    put_u32(out, 0);
+    return out;
+}
+
+std::uint32_t rgb_of(rgb_pixel p) {
+    return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
+}
+
+// One row of palette indices in run-length form: runs of one index as a count and the index,
+// other stretches of three or more pixels as literal bytes padded to an even length.
+void put_rle8_row(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& row) {
+    const std::size_t n = row.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t run = 1;
+        while (i + run < n && run < 255 && row[i + run] == row[i])
+            ++run;
+        if (run >= 2) {
+            out.push_back(static_cast<std::uint8_t>(run));
+            out.push_back(row[i]);
+            i += run;
+            continue;
+        }
+        // Up to the next pixel that starts a run of two.
+        std::size_t end = i + 1;
+        while (end < n && end - i < 255 && !(end + 1 < n && row[end + 1] == row[end]))
+            ++end;
+        const std::size_t length = end - i;
+        if (length < 3) { // literal mode needs three pixels at least
+            for (; i < end; ++i) {
+                out.push_back(1);
+                out.push_back(row[i]);
+            }
+            continue;
+        }
+        out.push_back(0);
+        out.push_back(static_cast<std::uint8_t>(length));
+        out.insert(out.end(), row.begin() + static_cast<std::ptrdiff_t>(i),
+                   row.begin() + static_cast<std::ptrdiff_t>(end));
+        if (length % 2 != 0)
+            out.push_back(0);
+        i = end;
+    }
+}
+
+} // namespace
+
+void canvas::save_bmp24(const std::filesystem::path& file) const {
+    flush();
+    const std::uint32_t stride = (static_cast<std::uint32_t>(width_) * 3 + 3) & ~3u;
+    std::vector<std::uint8_t> out =
+        bmp_headers(width_, height_, 24, BI_RGB, 0, stride * static_cast<std::uint32_t>(height_));
     for (int y = height_ - 1; y >= 0; --y) {
         std::uint32_t written = 0;
         for (int x = 0; x < width_; ++x) {
@@ -92,6 +148,51 @@ void canvas::save_bmp24(const std::filesystem::path& file) const {
         for (; written < stride; ++written)
             out.push_back(0);
     }
+    write_file(file, out);
+}
+
+void canvas::save_bmp(const std::filesystem::path& file) const {
+    flush();
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < height_ && colours.size() <= 256; ++y)
+        for (int x = 0; x < width_; ++x)
+            colours.insert(rgb_of(pixel(x, y)));
+    if (colours.size() > 256) {
+        save_bmp24(file);
+        return;
+    }
+    // The palette in ascending colour order, so that a redrawn picture with the same colours
+    // gets the same indices whatever order it was drawn in.
+    std::map<std::uint32_t, std::uint8_t> index;
+    for (const std::uint32_t c : colours)
+        index.emplace(c, static_cast<std::uint8_t>(index.size()));
+    std::vector<std::uint8_t> plain;
+    std::vector<std::uint8_t> runs;
+    const std::size_t stride = (static_cast<std::size_t>(width_) + 3) & ~std::size_t{3};
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width_));
+    for (int y = height_ - 1; y >= 0; --y) {
+        for (int x = 0; x < width_; ++x)
+            row[static_cast<std::size_t>(x)] = index.at(rgb_of(pixel(x, y)));
+        plain.insert(plain.end(), row.begin(), row.end());
+        plain.resize(plain.size() + stride - row.size(), 0);
+        put_rle8_row(runs, row);
+        runs.push_back(0);
+        runs.push_back(y == 0 ? 1 : 0); // the end of the bitmap after the top row, else of a line
+    }
+    // Runs win on large areas of one colour, as in the help picture's sheet; a picture of
+    // scattered colours is smaller plain.
+    const bool rle8 = runs.size() < plain.size();
+    const std::vector<std::uint8_t>& pixels = rle8 ? runs : plain;
+    std::vector<std::uint8_t> out = bmp_headers(width_, height_, 8, rle8 ? BI_RLE8 : BI_RGB,
+                                                static_cast<std::uint32_t>(colours.size()),
+                                                static_cast<std::uint32_t>(pixels.size()));
+    for (const std::uint32_t c : colours) { // blue, green, red, zero
+        out.push_back(static_cast<std::uint8_t>(c));
+        out.push_back(static_cast<std::uint8_t>(c >> 8));
+        out.push_back(static_cast<std::uint8_t>(c >> 16));
+        out.push_back(0);
+    }
+    out.insert(out.end(), pixels.begin(), pixels.end());
     write_file(file, out);
 }
 

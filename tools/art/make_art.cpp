@@ -29,11 +29,11 @@ void draw_all(const std::filesystem::path& dir) {
               face{"help_face_blue", {0, 0, 160}}}) {
             canvas c(face_size * scale, face_size * scale);
             draw_help_face(c, f.main, scale);
-            c.save_bmp24(dir / (f.name + suffix + ".bmp"));
+            c.save_bmp(dir / (f.name + suffix + ".bmp"));
         }
         canvas help(help_picture_width * scale, help_picture_height * scale);
         draw_help_picture(help, scale);
-        help.save_bmp24(dir / ("help_picture" + suffix + ".bmp"));
+        help.save_bmp(dir / ("help_picture" + suffix + ".bmp"));
     }
 
     // The true-colour icon images go out as bitmaps for ImageMagick to compress into PNG: the two
