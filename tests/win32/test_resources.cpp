@@ -117,12 +117,12 @@ TEST(Bitmaps, SizesAndDepths) {
         DWORD compression;
     };
     // The faces have more colours than a palette holds. The help picture's 40 colours are carried
-    // as palette indices in runs, 47 KB instead of 808 KB in 24 bits, which Wine reads at every
-    // start.
+    // as palette indices, 270 KB instead of 808 KB in 24 bits, and uncompressed, as every loader
+    // takes them.
     for (const row& r :
          {row{IDB_HELP_FACE_GREEN, 50, 50, 24, BI_RGB}, row{IDB_HELP_FACE_RED, 50, 50, 24, BI_RGB},
           row{IDB_HELP_FACE_BLUE, 50, 50, 24, BI_RGB},
-          row{IDB_HELP_PICTURE, 530, 520, 8, BI_RLE8}}) {
+          row{IDB_HELP_PICTURE, 530, 520, 8, BI_RGB}}) {
         SCOPED_TRACE("bitmap " + std::to_string(r.id));
         const bitmap_info info = header_of(r.id);
         EXPECT_EQ(info.width, r.width);

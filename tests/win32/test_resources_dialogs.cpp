@@ -274,9 +274,8 @@ struct rgb_picture {
 };
 
 // The bitmap file as committed, decoded here from its own bytes rather than by the platform
-// whose drawing is under test: bottom-up rows of 24-bit colours or of 8-bit palette indices,
-// plain or run-length encoded (BI_RLE8). Empty when the file is missing, in another form, or
-// leaves a pixel unset (a skip or an early line end), where the control's background would show.
+// whose drawing is under test: bottom-up rows of 24-bit colours or of 8-bit palette indices.
+// Empty when the file is missing or in another form.
 rgb_picture read_bmp_file(const char* path) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in),
@@ -287,8 +286,7 @@ rgb_picture read_bmp_file(const char* path) {
         return {};
     const std::uint32_t bits = u16(28);
     const std::uint32_t compression = u32(30);
-    if (!(bits == 24 && compression == BI_RGB) &&
-        !(bits == 8 && (compression == BI_RGB || compression == BI_RLE8)))
+    if (compression != BI_RGB || (bits != 24 && bits != 8))
         return {};
     const int w = static_cast<int>(u32(18));
     const int h = static_cast<int>(u32(22));
@@ -300,56 +298,20 @@ rgb_picture read_bmp_file(const char* path) {
     const auto bgr = [&](std::size_t at) {
         return std::uint32_t{file[at + 2]} << 16 | std::uint32_t{file[at + 1]} << 8 | file[at];
     };
-    // Palette indices or colours, bottom row first; unset pixels stay above every index.
-    constexpr std::uint32_t unset = 0xFFFFFFFF;
-    std::vector<std::uint32_t> values(static_cast<std::size_t>(w) * h, unset);
-    if (compression == BI_RLE8) {
-        std::size_t at = offset;
-        std::size_t x = 0;
-        std::size_t y = 0;
-        const auto put = [&](std::uint8_t v) {
-            if (x < static_cast<std::size_t>(w) && y < static_cast<std::size_t>(h))
-                values[y * w + x] = v;
-            ++x;
-        };
-        for (bool ended = false; !ended;) {
-            if (at + 2 > file.size())
-                return {};
-            const std::uint8_t count = file[at];
-            const std::uint8_t code = file[at + 1];
-            at += 2;
-            if (count > 0) {
-                for (int i = 0; i < count; ++i)
-                    put(code);
-            } else if (code == 0) {
-                x = 0;
-                ++y;
-            } else if (code == 1) {
-                ended = true;
-            } else if (code == 2) {
-                return {}; // a skip leaves pixels unset
-            } else {
-                if (at + code > file.size())
-                    return {};
-                for (int i = 0; i < code; ++i)
-                    put(file[at + i]);
-                at += (code + 1u) & ~1u;
-            }
-        }
-    } else {
-        const std::size_t stride = (static_cast<std::size_t>(w) * bits / 8 + 3) & ~std::size_t{3};
-        if (offset + stride * h > file.size())
-            return {};
-        for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y)
-            for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x)
-                values[y * w + x] =
-                    bits == 24 ? bgr(offset + stride * y + 3 * x) : file[offset + stride * y + x];
-    }
+    const std::size_t stride = (static_cast<std::size_t>(w) * bits / 8 + 3) & ~std::size_t{3};
+    if (offset + stride * h > file.size())
+        return {};
+    // Palette indices or colours, bottom row first.
+    std::vector<std::uint32_t> values(static_cast<std::size_t>(w) * h);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y)
+        for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x)
+            values[y * w + x] =
+                bits == 24 ? bgr(offset + stride * y + 3 * x) : file[offset + stride * y + x];
     rgb_picture picture{w, h, {}};
     for (int y = h - 1; y >= 0; --y) {
         for (int x = 0; x < w; ++x) {
             const std::uint32_t v = values[static_cast<std::size_t>(y) * w + x];
-            if (v == unset || (bits == 8 && v >= colours))
+            if (bits == 8 && v >= colours)
                 return {};
             picture.pixels.push_back(bits == 8 ? bgr(palette + 4 * v) : v);
         }

@@ -92,43 +92,6 @@ std::uint32_t rgb_of(rgb_pixel p) {
     return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
 }
 
-// One row of palette indices in run-length form: runs of one index as a count and the index,
-// other stretches of three or more pixels as literal bytes padded to an even length.
-void put_rle8_row(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& row) {
-    const std::size_t n = row.size();
-    std::size_t i = 0;
-    while (i < n) {
-        std::size_t run = 1;
-        while (i + run < n && run < 255 && row[i + run] == row[i])
-            ++run;
-        if (run >= 2) {
-            out.push_back(static_cast<std::uint8_t>(run));
-            out.push_back(row[i]);
-            i += run;
-            continue;
-        }
-        // Up to the next pixel that starts a run of two.
-        std::size_t end = i + 1;
-        while (end < n && end - i < 255 && !(end + 1 < n && row[end + 1] == row[end]))
-            ++end;
-        const std::size_t length = end - i;
-        if (length < 3) { // literal mode needs three pixels at least
-            for (; i < end; ++i) {
-                out.push_back(1);
-                out.push_back(row[i]);
-            }
-            continue;
-        }
-        out.push_back(0);
-        out.push_back(static_cast<std::uint8_t>(length));
-        out.insert(out.end(), row.begin() + static_cast<std::ptrdiff_t>(i),
-                   row.begin() + static_cast<std::ptrdiff_t>(end));
-        if (length % 2 != 0)
-            out.push_back(0);
-        i = end;
-    }
-}
-
 } // namespace
 
 void canvas::save_bmp24(const std::filesystem::path& file) const {
@@ -166,33 +129,21 @@ void canvas::save_bmp(const std::filesystem::path& file) const {
     std::map<std::uint32_t, std::uint8_t> index;
     for (const std::uint32_t c : colours)
         index.emplace(c, static_cast<std::uint8_t>(index.size()));
-    std::vector<std::uint8_t> plain;
-    std::vector<std::uint8_t> runs;
     const std::size_t stride = (static_cast<std::size_t>(width_) + 3) & ~std::size_t{3};
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width_));
-    for (int y = height_ - 1; y >= 0; --y) {
-        for (int x = 0; x < width_; ++x)
-            row[static_cast<std::size_t>(x)] = index.at(rgb_of(pixel(x, y)));
-        plain.insert(plain.end(), row.begin(), row.end());
-        plain.resize(plain.size() + stride - row.size(), 0);
-        put_rle8_row(runs, row);
-        runs.push_back(0);
-        runs.push_back(y == 0 ? 1 : 0); // the end of the bitmap after the top row, else of a line
-    }
-    // Runs win on large areas of one colour, as in the help picture's sheet; a picture of
-    // scattered colours is smaller plain.
-    const bool rle8 = runs.size() < plain.size();
-    const std::vector<std::uint8_t>& pixels = rle8 ? runs : plain;
-    std::vector<std::uint8_t> out = bmp_headers(width_, height_, 8, rle8 ? BI_RLE8 : BI_RGB,
-                                                static_cast<std::uint32_t>(colours.size()),
-                                                static_cast<std::uint32_t>(pixels.size()));
+    std::vector<std::uint8_t> out =
+        bmp_headers(width_, height_, 8, BI_RGB, static_cast<std::uint32_t>(colours.size()),
+                    static_cast<std::uint32_t>(stride * static_cast<std::size_t>(height_)));
     for (const std::uint32_t c : colours) { // blue, green, red, zero
         out.push_back(static_cast<std::uint8_t>(c));
         out.push_back(static_cast<std::uint8_t>(c >> 8));
         out.push_back(static_cast<std::uint8_t>(c >> 16));
         out.push_back(0);
     }
-    out.insert(out.end(), pixels.begin(), pixels.end());
+    for (int y = height_ - 1; y >= 0; --y) {
+        for (int x = 0; x < width_; ++x)
+            out.push_back(index.at(rgb_of(pixel(x, y))));
+        out.resize(out.size() + stride - static_cast<std::size_t>(width_), 0);
+    }
     write_file(file, out);
 }
 

@@ -39,10 +39,10 @@ class canvas {
 
     // 24-bit uncompressed, bottom-up, as the resource compiler embeds it.
     void save_bmp24(const std::filesystem::path& file) const;
-    // The smallest exact form: with at most 256 colours an 8-bit palette bitmap, run-length
-    // encoded (BI_RLE8) when that is shorter, otherwise 24-bit. Every pixel keeps its colour;
-    // nothing is quantised. The Win32 program carries these bytes, and Wine reads them at every
-    // start (docs/toolchain.md).
+    // The smallest exact form that every loader takes: with at most 256 colours an 8-bit
+    // palette bitmap, otherwise 24-bit. Every pixel keeps its colour; nothing is quantised. It
+    // is never run-length encoded: a bitmap loaded as a DIB section must be uncompressed, and
+    // the picture control that shows it belongs to the system.
     void save_bmp(const std::filesystem::path& file) const;
 
   private:
