@@ -1,6 +1,11 @@
 #!/bin/bash
 # CTest's emulator for the MinGW tree: runs one Windows executable under Wine in the test prefix.
-export WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# Wine's error messages stay on (they are silent in a passing run): a test process that dies
+# before it writes anything then says why. Any other choice of channels is kept.
+if [ -z "${WINEDEBUG:-}" ] || [ "$WINEDEBUG" = "-all" ]; then
+    WINEDEBUG=-all,err+all
+fi
+export WINEARCH=win64 WINEDEBUG WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 if [ -z "${WINEPREFIX:-}" ]; then
     echo "wine-run: WINEPREFIX is not set; run the tests through tools/test.sh" >&2
     exit 1
