@@ -510,6 +510,12 @@ const kintrelPage = {
       }, { once: true });
     };
     watch_ratio();
+    // A canvas the browser dropped to save memory comes back blank and with its drawing state
+    // reset: the scale is set again and the board painted whole.
+    board.addEventListener('contextrestored', () => {
+      this.size = [0, 0];
+      this.fit(null);
+    });
     const observer_box = { box: 'device-pixel-content-box' };
     const observer = new ResizeObserver((entries) => this.fit(entries[entries.length - 1]));
     try {

@@ -239,5 +239,23 @@ test.describe('resizing', () => {
         expect(at(dx).every((p) => same(p, colour.grey) || same(p, colour.black))).toBe(true);
       expect(count_of(at(1), colour.grey)).toBeGreaterThan(100);
     });
+
+    test('a canvas the browser gives back blank is painted whole again at its scale',
+         async ({ page }) => {
+      await open(page, undefined);
+      await expect.poll(() => page.evaluate(() => document.getElementById('board').width))
+          .toBe(1600);
+      // What a restored context is: its pixels cleared and its transform reset.
+      await page.evaluate(() => {
+        const board = document.getElementById('board');
+        const ctx = board.getContext('2d');
+        ctx.resetTransform();
+        ctx.fillStyle = '#fff';
+        ctx.fillRect(0, 0, board.width, board.height);
+        board.dispatchEvent(new Event('contextrestored'));
+      });
+      expect(count_of(await pixels(page, 59, 627, 22, 22), colour.yellow)).toBe(400);
+      expect(count_of(await pixels(page, 0, 0, 1600, 8), colour.black)).toBe(1600 * 8);
+    });
   });
 });
