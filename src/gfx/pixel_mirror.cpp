@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -75,6 +76,38 @@ bool meets_any(const std::vector<rect>& areas, const rect& r) {
     return std::any_of(areas.begin(), areas.end(), [&](const rect& a) { return meet(a, r); });
 }
 
+// The device boxes of the rectangles moved by 'offset', into 'boxes', and their bounds; 'to_x'
+// and 'to_y' take a drawing coordinate to a device pixel edge.
+template <class to_device_x, class to_device_y>
+rect map_boxes(std::span<const rect> rects, point offset, const to_device_x& to_x,
+               const to_device_y& to_y, std::vector<rect>& boxes) {
+    boxes.resize(rects.size());
+    rect* out = boxes.data();
+    int left = std::numeric_limits<int>::max();
+    int top = left;
+    int right = std::numeric_limits<int>::min();
+    int bottom = right;
+    for (const rect& r : rects) {
+        if (r.empty())
+            continue;
+        const long long x = static_cast<long long>(r.x) + offset.x;
+        const long long y = static_cast<long long>(r.y) + offset.y;
+        const int x0 = to_x(x);
+        const int x1 = to_x(x + r.w);
+        const int y0 = to_y(y);
+        const int y1 = to_y(y + r.h);
+        if (x1 <= x0 || y1 <= y0)
+            continue;
+        *out++ = {x0, y0, x1 - x0, y1 - y0};
+        left = std::min(left, x0);
+        top = std::min(top, y0);
+        right = std::max(right, x1);
+        bottom = std::max(bottom, y1);
+    }
+    boxes.resize(static_cast<std::size_t>(out - boxes.data()));
+    return boxes.empty() ? nothing : rect{left, top, right - left, bottom - top};
+}
+
 } // namespace
 
 pixel_mirror::pixel_mirror(std::size_t most_pixels) : most_pixels_(most_pixels) {}
@@ -88,14 +121,27 @@ void pixel_mirror::begin(int width, int height, double scale_x, double scale_y) 
         return;
     width_ = width;
     height_ = height;
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    // Assigned afresh, so that a smaller canvas also gives the memory back.
-    pixels_ =
-        count <= most_pixels_ ? std::vector<std::uint32_t>(count) : std::vector<std::uint32_t>{};
+    make_pixels(false);
+}
+
+void pixel_mirror::keep(std::size_t most_pixels) {
+    most_pixels_ = most_pixels;
+    if (!pixels_)
+        make_pixels(true);
+}
+
+void pixel_mirror::make_pixels(bool touch) {
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    // Made afresh, so that a smaller canvas also gives the memory back. Its pixels count as
+    // unknown until a shape covers them, as the canvas's do, whatever they hold.
+    pixels_.reset();
+    count_ = count <= most_pixels_ ? count : 0;
+    if (count_ > 0)
+        pixels_.reset(touch ? new std::uint32_t[count_]() : new std::uint32_t[count_]);
     changed_ = nothing;
     // What the canvas shows now is unknown: as if a glyph lay over all of it, until a shape
     // covers it.
-    drawn_.assign(1, rect{0, 0, width, height});
+    drawn_.assign(1, rect{0, 0, width_, height_});
 }
 
 rect pixel_mirror::device(const rect& r) const {
@@ -108,38 +154,24 @@ rect pixel_mirror::device(const rect& r) const {
 }
 
 rect pixel_mirror::boxes_in(std::span<const rect> rects, point offset) {
-    // Locals, so that the loop's writes to the boxes cannot be taken for writes to these.
     const axis across(scale_x_, width_);
     const axis down(scale_y_, height_);
-    boxes_.resize(rects.size());
-    rect* out = boxes_.data();
-    int left = width_, top = height_, right = 0, bottom = 0;
-    for (const rect& r : rects) {
-        if (r.empty())
-            continue;
-        const long long x = static_cast<long long>(r.x) + offset.x;
-        const long long y = static_cast<long long>(r.y) + offset.y;
-        const int x0 = across(x);
-        const int x1 = across(x + r.w);
-        const int y0 = down(y);
-        const int y1 = down(y + r.h);
-        if (x1 <= x0 || y1 <= y0)
-            continue;
-        *out++ = {x0, y0, x1 - x0, y1 - y0};
-        left = std::min(left, x0);
-        top = std::min(top, y0);
-        right = std::max(right, x1);
-        bottom = std::max(bottom, y1);
-    }
-    boxes_.resize(static_cast<std::size_t>(out - boxes_.data()));
-    return boxes_.empty() ? nothing : rect{left, top, right - left, bottom - top};
+    if (across.whole == 0 || down.whole == 0)
+        return map_boxes(rects, offset, across, down, boxes_);
+    // A whole scale is the usual one: its edges need no rounding, and the mapping is simple
+    // enough to be written into the loop.
+    const auto whole = [](const axis& a) {
+        return [k = static_cast<long long>(a.whole), limit = static_cast<long long>(a.limit)](
+                   long long v) { return static_cast<int>(std::clamp(v * k, 0LL, limit)); };
+    };
+    return map_boxes(rects, offset, whole(across), whole(down), boxes_);
 }
 
 void pixel_mirror::fill(std::span<const rect> rects, point offset, color fill, canvas& to) {
     const rect bounds = boxes_in(rects, offset);
     if (bounds.empty())
         return;
-    if (pixels_.empty()) {
+    if (!pixels_) {
         to.fill(boxes_, fill);
         return;
     }
@@ -161,7 +193,7 @@ void pixel_mirror::fill(std::span<const rect> rects, point offset, color fill, c
 void pixel_mirror::text(const rect& cell, color cell_colour, glyph_run run, canvas& to) {
     const std::size_t late_before = late_.size();
     fill(std::span<const rect>(&cell, 1), {0, 0}, cell_colour, to);
-    if (pixels_.empty()) {
+    if (!pixels_) {
         to.glyphs(run);
         return;
     }
@@ -212,7 +244,7 @@ void pixel_mirror::end(canvas& to) {
 void pixel_mirror::put_changed(canvas& to) {
     if (changed_.empty())
         return;
-    to.put(pixels_, width_, height_, changed_);
+    to.put(pixels(), width_, height_, changed_);
     changed_ = nothing;
 }
 
@@ -241,9 +273,7 @@ void pixel_mirror::drop_covered(const rect& box) {
 void pixel_mirror::write(color fill) {
     // 0x00BBGGRR with an opaque alpha on top is R, G, B, A in a little-endian word.
     const std::uint32_t value = 0xFF000000u | fill;
-    const auto row = [&](int y) {
-        return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;
-    };
+    const auto row = [&](int y) { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_; };
     for (const rect& box : boxes_) {
         // The first row is filled pixel by pixel and copied to the others: copies of whole
         // blocks are the fastest writes a WebAssembly module has.

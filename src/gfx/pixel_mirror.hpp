@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,8 +48,18 @@ class pixel_mirror {
         virtual void glyphs(const glyph_run& run) = 0;
     };
 
-    // 'most_pixels' bounds the memory kept: 64 MiB by default, a 4096 x 4096 canvas.
-    explicit pixel_mirror(std::size_t most_pixels = std::size_t{4096} * 4096);
+    // The pixels of a canvas up to 4096 x 4096 are kept (64 MiB); a larger one is drawn on
+    // directly.
+    static constexpr std::size_t most_pixels_kept = std::size_t{4096} * 4096;
+
+    // 'most_pixels' bounds the memory kept; with 0 nothing is kept until keep().
+    explicit pixel_mirror(std::size_t most_pixels = most_pixels_kept);
+
+    // Keeps the pixels of canvases up to 'most_pixels' from now on, and writes the memory for
+    // the present canvas at once. Memory that a process has never written costs a page fault
+    // at its first write, several milliseconds for a whole canvas: a page pays that between
+    // frames, after its first board, rather than in it. Call it between passes.
+    void keep(std::size_t most_pixels);
 
     // Starts a pass on a canvas of width x height device pixels that shows the drawing at
     // scale_x, scale_y. A new size means the canvas's pixels are unknown until a shape
@@ -63,12 +74,14 @@ class pixel_mirror {
     void end(canvas& to);
 
     // The pixels as kept (empty when the canvas is too large to keep).
-    std::span<const std::uint32_t> pixels() const { return pixels_; }
+    std::span<const std::uint32_t> pixels() const { return {pixels_.get(), count_}; }
 
   private:
     // The device boxes of the rectangles moved by 'offset', into boxes_; their bounds.
     rect boxes_in(std::span<const rect> rects, point offset);
     rect device(const rect& r) const;
+    // Memory for the present size, when it may be kept; written through when 'touch' is set.
+    void make_pixels(bool touch);
     // Whether a pixel of the shape in hand lies in one of the areas.
     bool touches(std::span<const rect> areas, const rect& bounds) const;
     bool meets_late(const rect& bounds) const;
@@ -81,7 +94,8 @@ class pixel_mirror {
     int height_ = 0;
     double scale_x_ = 1;
     double scale_y_ = 1;
-    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
+    std::size_t count_ = 0;
     // The part of pixels_ the canvas does not show yet; empty: none.
     rect changed_{0, 0, 0, 0};
     // Where glyphs drawn in earlier passes lie: their cells, with room for ink that overhangs

@@ -128,6 +128,8 @@ constexpr call_entry calls[] = {
      [](web_game& g, const arguments& a) -> double {
          return g.paint(int_of(a[0]), int_of(a[1])), 0;
      }},
+    {"keep_pixels", "-",
+     [](web_game&, const arguments&) -> double { return web_game::keep_pixels(), 0; }},
     {"hover", "n",
      [](web_game& g, const arguments& a) -> double {
          return static_cast<int>(g.hover(a[0], a[1]));

@@ -17,7 +17,8 @@ namespace kintrel::web {
 // parallel lines of one length share one shape, written where each lies.
 class canvas_context : public gfx::draw_context {
   public:
-    canvas_context() = default;
+    // Drawn on the canvas directly until keep_pixels().
+    canvas_context() : mirror_(0) {}
     canvas_context(const canvas_context&) = delete;
     canvas_context& operator=(const canvas_context&) = delete;
 
@@ -29,6 +30,8 @@ class canvas_context : public gfx::draw_context {
 
     // Sends what the canvas does not show yet; call it when a paint or a hover pass is done.
     void flush();
+    // From now on the shapes go through the copy of the canvas's pixels (gfx::pixel_mirror::keep).
+    void keep_pixels() { mirror_.keep(gfx::pixel_mirror::most_pixels_kept); }
 
   private:
     // The canvas's size and scale, read when a pass starts.

@@ -111,8 +111,13 @@ const kintrelPage = {
 
   first_start() {
     this.start();
-    // The help picture comes after the board's first paint, never before it.
-    requestAnimationFrame(() => setTimeout(() => this.fetch_help_picture(), 0));
+    // The help picture comes after the board's first paint, never before it, and so does the
+    // memory the board's later paints are drawn in.
+    requestAnimationFrame(() => setTimeout(() => {
+      if (this.game)
+        this.game.keep_pixels();
+      this.fetch_help_picture();
+    }, 0));
   },
 
   fetch_help_picture() {

@@ -5,14 +5,23 @@ namespace kintrel::web {
 
 web_game::web_game(model::random_source source) : game_session(std::move(source)) {}
 
+canvas_context& web_game::canvas() {
+    static canvas_context page_canvas;
+    return page_canvas;
+}
+
+void web_game::keep_pixels() {
+    canvas().keep_pixels();
+}
+
 void web_game::paint(int client_width, int client_height) {
-    game_session::paint(canvas_, client_width, client_height);
-    canvas_.flush();
+    game_session::paint(canvas(), client_width, client_height);
+    canvas().flush();
 }
 
 view::hover_result web_game::hover(double x, double y) {
-    const view::hover_result result = game_session::hover(canvas_, x, y);
-    canvas_.flush();
+    const view::hover_result result = game_session::hover(canvas(), x, y);
+    canvas().flush();
     return result;
 }
 

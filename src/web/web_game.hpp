@@ -18,13 +18,18 @@ class web_game : public session::game_session {
     // The hover arrows for a pointer position, straight onto the canvas.
     view::hover_result hover(double x, double y);
 
+    // The page's canvas keeps a copy of its pixels from now on, for this game and the next
+    // (canvas_context::keep_pixels); the page asks for it once its first board is on show.
+    static void keep_pixels();
+
     // True when the help picture may open; it stays marked open until close_help().
     bool open_help();
     void close_help();
 
   private:
-    // The paint and the hover figures draw on the one canvas.
-    canvas_context canvas_;
+    // The paint and the hover figures of every game draw on the page's one canvas.
+    static canvas_context& canvas();
+
     std::unique_ptr<session::help_visit> help_;
 };
 

@@ -271,6 +271,27 @@ TEST(gfx_pixel_mirror, a_canvas_too_large_to_keep_gets_every_call_directly) {
     EXPECT_EQ(s.canvas.fills, 3);
 }
 
+// A page's first board is filled directly; once told to keep the pixels, the mirror treats what
+// the canvas shows as unknown until a shape covers it, and then sends blocks.
+TEST(gfx_pixel_mirror, keeps_nothing_until_told_and_then_starts_from_an_unknown_canvas) {
+    side_by_side s(0);
+    s.size(20, 10);
+    const std::vector<call> paint{box({0, 0, 20, 10}, black), band(2, 1, 8, yellow),
+                                  text({10, 2, 6, 5})};
+    s.pass(paint);
+    EXPECT_EQ(s.difference(), "");
+    EXPECT_EQ(s.canvas.puts, 0);
+    s.mirror.keep(pixel_mirror::most_pixels_kept);
+    ASSERT_FALSE(s.mirror.pixels().empty());
+    s.pass({box({4, 4, 3, 3}, green)}); // the rest of the canvas is unknown to it
+    EXPECT_EQ(s.difference(), "");
+    EXPECT_EQ(s.canvas.puts, 0);
+    s.pass(paint);
+    s.pass({box({4, 4, 3, 3}, green)});
+    EXPECT_EQ(s.difference(), "");
+    EXPECT_EQ(s.canvas.puts, 2);
+}
+
 // At a fractional scale each edge goes to the nearest device pixel, so that shapes which meet
 // in the drawing meet on the device, with neither a gap nor an overlap.
 TEST(gfx_pixel_mirror, a_fractional_scale_rounds_each_edge_to_the_nearest_pixel) {

@@ -112,7 +112,10 @@ console.log('  ratio, run by run: median ' +
 const context = await browser.newContext({ viewport });
 const page = await context.newPage();
 await page.goto(game.url);
-await page.waitForFunction(() => document.body.dataset.state === 'playing');
+// The page draws through its copy of the canvas's pixels from the task after its first frame,
+// the one that also asks for the help picture.
+await page.waitForFunction(() => document.body.dataset.state === 'playing' &&
+                                 document.getElementById('help-picture').getAttribute('src'));
 const timing = await page.evaluate((batches) => {
   const ctx = Module.canvasContext;
   const board = document.getElementById('board');

@@ -15,6 +15,11 @@ const std::vector<kintrel::testing::fixed_board>& boards() {
     return all;
 }
 
+// The page's drawing context once its first board is on show.
+struct board_canvas : kintrel::web::canvas_context {
+    board_canvas() { keep_pixels(); }
+};
+
 } // namespace
 
 extern "C" {
@@ -42,9 +47,10 @@ void kintrel_render_fixed_board(int i, int marked) {
     const kintrel::view::board_geometry g{
         50, 30, kintrel::view::cell_size_rule(b.client_width, b.client_height, b.degree, 50, 30),
         b.degree};
-    // One context for every board, as the page keeps one: the plain paint after the marked one
-    // draws with the lines' shapes and the pixels kept from it.
-    static kintrel::web::canvas_context dc;
+    // One context for every board, as the page keeps one, and keeping the canvas's pixels, as
+    // the page's does from its second paint on: the plain paint after the marked one draws
+    // with the lines' shapes and the pixels kept from it.
+    static board_canvas dc;
     if (marked != 0) {
         kintrel::testing::text_cell_marker marker(dc);
         kintrel::view::paint_board(marker, game, g, b.client_width, b.client_height);
