@@ -68,9 +68,10 @@ class pixel_mirror {
 
     // The rectangles moved by 'offset', in one colour.
     void fill(std::span<const rect> rects, point offset, color fill, canvas& to);
-    // A text's opaque cell, filled now; its glyphs follow with the next send.
+    // A text's opaque cell, filled now; its glyphs follow at end().
     void text(const rect& cell, color cell_colour, glyph_run run, canvas& to);
-    // Sends what the canvas does not show yet: the changed pixels, then the waiting glyphs.
+    // Sends what the canvas does not show yet: the changed pixels as a block, the glyphs, then
+    // what lies over them, in order.
     void end(canvas& to);
 
     // The pixels as kept (empty when the canvas is too large to keep).
