@@ -179,15 +179,18 @@ void pixel_mirror::fill(std::span<const rect> rects, point offset, color fill, c
     if (boxes_.size() == 1)
         drop_covered(boxes_.front());
     // Over a glyph, over something filled after the glyphs, or where no block may go.
-    if (touches(waiting_areas_, bounds) || meets_late(bounds) || meets_any(drawn_, bounds)) {
+    if (touches_waiting(bounds) || meets_late(bounds) || meets_any(drawn_, bounds)) {
         late_.push_back({bounds, late_boxes_.size(), boxes_.size(), fill});
         late_boxes_.insert(late_boxes_.end(), boxes_.begin(), boxes_.end());
         return;
     }
     const rect grown = united(changed_, bounds);
-    if (meets_any(drawn_, grown))
+    if (meets_any(drawn_, grown)) {
         put_changed(to);
-    changed_ = united(changed_, bounds);
+        changed_ = bounds;
+    } else {
+        changed_ = grown;
+    }
 }
 
 void pixel_mirror::text(const rect& cell, color cell_colour, glyph_run run, canvas& to) {
@@ -203,32 +206,30 @@ void pixel_mirror::text(const rect& cell, color cell_colour, glyph_run run, canv
     if (area.empty())
         return;
     // Glyphs over a cell that is filled late, or over another glyph of this pass, come late too.
-    if (late_.size() > late_before || meets_any(waiting_areas_, area) || meets_late(area)) {
+    const bool over_waiting = std::any_of(waiting_.begin(), waiting_.end(),
+                                          [&](const waiting_run& w) { return meet(w.area, area); });
+    if (late_.size() > late_before || over_waiting || meets_late(area)) {
         late_.push_back({area, late_runs_.size(), 0, 0});
         late_runs_.push_back(std::move(run));
         return;
     }
-    waiting_areas_.push_back(area);
-    waiting_.push_back(std::move(run));
+    waiting_.push_back({area, std::move(run)});
 }
 
 void pixel_mirror::end(canvas& to) {
     put_changed(to);
-    for (const glyph_run& run : waiting_)
-        to.glyphs(run);
-    for (const late_item& item : late_) {
-        if (item.count == 0)
-            to.glyphs(late_runs_[item.first]);
-        else
-            to.fill(std::span<const rect>(late_boxes_).subspan(item.first, item.count), item.fill);
+    for (const waiting_run& w : waiting_) {
+        to.glyphs(w.run);
+        remember_drawn(w.area);
     }
-    for (const rect& area : waiting_areas_)
-        if (std::find(drawn_.begin(), drawn_.end(), area) == drawn_.end())
-            drawn_.push_back(area);
-    for (const late_item& item : late_)
-        if (item.count == 0 && std::find(drawn_.begin(), drawn_.end(), item.bounds) == drawn_.end())
-            drawn_.push_back(item.bounds);
-    waiting_areas_.clear();
+    for (const late_item& item : late_) {
+        if (item.count == 0) {
+            to.glyphs(late_runs_[item.first]);
+            remember_drawn(item.bounds);
+        } else {
+            to.fill(std::span<const rect>(late_boxes_).subspan(item.first, item.count), item.fill);
+        }
+    }
     waiting_.clear();
     late_.clear();
     late_boxes_.clear();
@@ -248,10 +249,16 @@ void pixel_mirror::put_changed(canvas& to) {
     changed_ = nothing;
 }
 
-bool pixel_mirror::touches(std::span<const rect> areas, const rect& bounds) const {
-    return std::any_of(areas.begin(), areas.end(), [&](const rect& area) {
-        return meet(area, bounds) && std::any_of(boxes_.begin(), boxes_.end(),
-                                                 [&](const rect& box) { return meet(area, box); });
+void pixel_mirror::remember_drawn(const rect& area) {
+    if (std::find(drawn_.begin(), drawn_.end(), area) == drawn_.end())
+        drawn_.push_back(area);
+}
+
+bool pixel_mirror::touches_waiting(const rect& bounds) const {
+    return std::any_of(waiting_.begin(), waiting_.end(), [&](const waiting_run& w) {
+        return meet(w.area, bounds) &&
+               std::any_of(boxes_.begin(), boxes_.end(),
+                           [&](const rect& box) { return meet(w.area, box); });
     });
 }
 
@@ -263,11 +270,7 @@ bool pixel_mirror::meets_late(const rect& bounds) const {
 // A glyph wholly under one box is gone from the canvas once that box is there.
 void pixel_mirror::drop_covered(const rect& box) {
     std::erase_if(drawn_, [&](const rect& area) { return holds(box, area); });
-    for (std::size_t i = waiting_areas_.size(); i-- > 0;)
-        if (holds(box, waiting_areas_[i])) {
-            waiting_areas_.erase(waiting_areas_.begin() + static_cast<std::ptrdiff_t>(i));
-            waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+    std::erase_if(waiting_, [&](const waiting_run& w) { return holds(box, w.area); });
 }
 
 void pixel_mirror::write(color fill) {

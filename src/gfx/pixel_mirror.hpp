@@ -83,8 +83,10 @@ class pixel_mirror {
     rect device(const rect& r) const;
     // Memory for the present size, when it may be kept; written through when 'touch' is set.
     void make_pixels(bool touch);
-    // Whether a pixel of the shape in hand lies in one of the areas.
-    bool touches(std::span<const rect> areas, const rect& bounds) const;
+    // Whether a pixel of the shape in hand lies in a waiting glyph's area.
+    bool touches_waiting(const rect& bounds) const;
+    // Notes a glyph's area as drawn on the canvas.
+    void remember_drawn(const rect& area);
     bool meets_late(const rect& bounds) const;
     void drop_covered(const rect& box);
     void write(color fill);
@@ -103,8 +105,11 @@ class pixel_mirror {
     // them. The whole canvas, while what it shows is unknown.
     std::vector<rect> drawn_;
     // This pass's glyphs that follow the block, with their areas; no two of them overlap.
-    std::vector<rect> waiting_areas_;
-    std::vector<glyph_run> waiting_;
+    struct waiting_run {
+        rect area;
+        glyph_run run;
+    };
+    std::vector<waiting_run> waiting_;
     // What is filled or drawn on the canvas after the waiting glyphs, in order: a fill of
     // late_boxes_[first, first + count) or, with count 0, the glyphs of late_runs_[first].
     struct late_item {
