@@ -78,6 +78,8 @@ const kintrelPage = {
   // The game starts in the task that brought the module: while the page loads, a task of its
   // own would wait behind the browser's loading work and the first board come tens of ms later.
   module_ready() {
+    // The bench times the game's own start from here to the first board.
+    performance.mark('kintrel-module-ready');
     this.module_loaded = true;
     if (this.document_read)
       this.first_start();

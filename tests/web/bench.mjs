@@ -39,23 +39,29 @@ const report_mark = (name) => new PerformanceObserver((list, observer) => {
   }
 }).observe({ type: 'mark' });
 
-// From the start of navigation to that mark.
-async function mark_time(context, url) {
+// From the start of navigation to that mark, and from the game's module being ready to it (NaN
+// on a page without that mark), read once the board is there.
+async function mark_times(context, url) {
   const page = await context.newPage();
   await page.addInitScript(report_mark, first_board_mark);
   const signal = page.waitForEvent('console', (m) => m.text().startsWith(first_board_mark));
   await page.goto(url, { waitUntil: 'commit' });
   const ms = Number((await signal).text().split(' ')[1]);
+  const from_module = await page.evaluate((board) => {
+    const ready = performance.getEntriesByName('kintrel-module-ready')[0];
+    return ready ? board - ready.startTime : NaN;
+  }, ms);
   await page.close();
-  return ms;
+  return { ms, from_module };
 }
+const mark_time = async (context, url) => (await mark_times(context, url)).ms;
 
 // A cold load: each run in a fresh context, so nothing is cached.
 async function first_board(url) {
   const context = await browser.newContext({ viewport });
-  const ms = await mark_time(context, url);
+  const times = await mark_times(context, url);
   await context.close();
-  return ms;
+  return times;
 }
 
 // A context that has visited the page once; the game's service worker has kept the site and
@@ -76,16 +82,22 @@ async function visited(url, worker) {
 console.log(`kintrel web bench: headless ${browser.version()}, ${viewport.width} x ` +
             `${viewport.height}, ${runs} runs`);
 const board_ms = [];
+const module_ms = [];
 const black_ms = [];
 for (let i = 0; i < runs; ++i) {
-  board_ms.push(await first_board(game.url));
-  black_ms.push(await first_board(floor.url + 'black.html'));
+  const board = await first_board(game.url);
+  board_ms.push(board.ms);
+  module_ms.push(board.from_module);
+  black_ms.push((await first_board(floor.url + 'black.html')).ms);
 }
 const ratios = board_ms.map((ms, i) => ms / black_ms[i]);
 console.log('a cold load to the first painted board (goal: ratio <= 1.5)');
 row('kintrel', board_ms);
 row('black canvas page', black_ms);
 console.log(`  ratio, run by run: median ${median(ratios).toFixed(2)}`);
+// The game's own part of it, free of the network's and the loading browser's noise: creating the
+// game, reading the store, laying the page out and painting.
+row('kintrel, from its module being ready', module_ms);
 
 // Repeat visits, each in a new tab of a context that has seen the page once: the game from its
 // service worker's cache, the black page from the HTTP cache.
