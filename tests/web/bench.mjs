@@ -95,8 +95,8 @@ console.log('a cold load to the first painted board (goal: ratio <= 1.5)');
 row('kintrel', board_ms);
 row('black canvas page', black_ms);
 console.log(`  ratio, run by run: median ${median(ratios).toFixed(2)}`);
-// The game's own part of it, free of the network's and the loading browser's noise: creating the
-// game, reading the store, laying the page out and painting.
+// The game's own part of it, less exposed to the network's and the loading browser's noise:
+// creating the game, laying the page out and painting.
 row('kintrel, from its module being ready', module_ms);
 
 // Repeat visits, each in a new tab of a context that has seen the page once: the game from its
