@@ -135,9 +135,8 @@ void pixel_mirror::make_pixels(bool touch) {
     // Made afresh, so that a smaller canvas also gives the memory back. Its pixels count as
     // unknown until a shape covers them, as the canvas's do, whatever they hold.
     pixels_.reset();
-    count_ = count <= most_pixels_ ? count : 0;
-    if (count_ > 0)
-        pixels_.reset(touch ? new std::uint32_t[count_]() : new std::uint32_t[count_]);
+    if (count > 0 && count <= most_pixels_)
+        pixels_.reset(touch ? new std::uint32_t[count]() : new std::uint32_t[count]);
     changed_ = nothing;
     // What the canvas shows now is unknown: as if a glyph lay over all of it, until a shape
     // covers it.

@@ -75,7 +75,9 @@ class pixel_mirror {
     void end(canvas& to);
 
     // The pixels as kept (empty when the canvas is too large to keep).
-    std::span<const std::uint32_t> pixels() const { return {pixels_.get(), count_}; }
+    std::span<const std::uint32_t> pixels() const {
+        return {pixels_.get(), pixels_ ? static_cast<std::size_t>(width_) * height_ : 0};
+    }
 
   private:
     // The device boxes of the rectangles moved by 'offset', into boxes_; their bounds.
@@ -97,8 +99,8 @@ class pixel_mirror {
     int height_ = 0;
     double scale_x_ = 1;
     double scale_y_ = 1;
+    // width_ x height_ of them, or none.
     std::unique_ptr<std::uint32_t[]> pixels_;
-    std::size_t count_ = 0;
     // The part of pixels_ the canvas does not show yet; empty: none.
     rect changed_{0, 0, 0, 0};
     // Where glyphs drawn in earlier passes lie: their cells, with room for ink that overhangs
