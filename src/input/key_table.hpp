@@ -1,7 +1,5 @@
-// The letter keys that give game commands.
+// The command codes that the Win32 program's private game-key message carries in its lParam.
 #pragma once
-
-#include <cstdint>
 
 namespace kintrel::input {
 
@@ -11,8 +9,5 @@ enum game_key_code : int {
     GAME_KEY_RESET = 2,
     GAME_KEY_NEW = 3
 };
-
-// The whole character code is compared, so Ctrl and Alt letters give no command.
-game_key_code game_key_for_char(std::uint64_t character);
 
 } // namespace kintrel::input

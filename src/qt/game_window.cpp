@@ -112,11 +112,8 @@ QIcon application_icon() {
 } // namespace
 
 game_window::game_window(model::random_source source, session::clock_source clock, QWidget* parent)
-    : QDialog(parent), session(std::move(source), std::move(clock)),
+    : QDialog(parent), session(std::move(source), std::move(clock), session::front_end::qt),
       level_group_(new QButtonGroup(this)),
-      reset_(new QPushButton(caption(session::game_control(session::reset_button)), this)),
-      new_(new QPushButton(caption(session::game_control(session::new_button)), this)),
-      exit_(new QPushButton(caption(session::game_control(session::exit_button)), this)),
       notice_(new QLabel(caption(session::game_control(session::notice)), this)),
       help_(new help_face_button(this)), board_(new board_stop(session, this)),
       key_filter_(new key_filter(*this, this)) {
@@ -132,48 +129,54 @@ game_window::game_window(model::random_source source, session::clock_source cloc
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-
-    for (int level = 0; level < session::level_count; ++level) {
-        auto* button =
-            new QRadioButton(caption(session::game_control(session::game_control_id(level))), this);
-        apply_level_colours(*button);
-        level_group_->addButton(button, level);
-        levels_[static_cast<std::size_t>(level)] = button;
-    }
-    connect(level_group_, &QButtonGroup::idClicked, this,
-            [this](int level) { apply(session.choose_level(level)); });
-
-    exit_->setDefault(true);
-    connect(exit_, &QPushButton::clicked, this, &game_window::exit_game);
-    connect(new_, &QPushButton::clicked, this, [this] { apply(session.new_game()); });
-    connect(reset_, &QPushButton::clicked, this, [this] { apply(session.reset()); });
-    // Tab runs through the level group, the board, then Exit, New and Reset.
-    board_->on_focus = [this](const session::response& r) { apply(r); };
-    setTabOrder(levels_[0], board_);
-    setTabOrder(board_, exit_);
-    setTabOrder(exit_, new_);
-    setTabOrder(new_, reset_);
-
     apply_level_colours(*notice_);
 
-    // Every control at its template place, in dialog units of this window's own dialog font.
+    // Every control of the table, in its order for Tab with the board after the level buttons,
+    // then at its template place in dialog units of this window's own dialog font.
+    std::vector<std::pair<QWidget*, session::dialog_rect>> placed;
+    std::vector<QWidget*> tab_order;
+    for (const session::control& c : session::game_controls) {
+        if (!session::makes(session::front_end::qt, c))
+            continue;
+        QWidget* widget = notice_;
+        if (c.kind == session::control_kind::radio) {
+            auto* button = new QRadioButton(caption(c), this);
+            apply_level_colours(*button);
+            level_group_->addButton(button, c.id);
+            levels_[static_cast<std::size_t>(c.id)] = button;
+            widget = button;
+        } else if (c.does) {
+            const session::command what = *c.does;
+            auto* button = new QPushButton(caption(c), this);
+            button->setDefault(c.kind == session::control_kind::default_push_button);
+            connect(button, &QPushButton::clicked, this,
+                    [this, what] { apply(session.run(what)); });
+            buttons_[static_cast<std::size_t>(what)] = button;
+            widget = button;
+        }
+        placed.emplace_back(widget, c.place);
+        if (widget->focusPolicy() != Qt::NoFocus)
+            tab_order.push_back(widget);
+        if (c.kind == session::control_kind::radio && c.id == session::level_count - 1)
+            tab_order.push_back(board_);
+    }
+    // Once every control exists: the chain is then set in one pass from its start.
+    for (std::size_t i = 1; i < tab_order.size(); ++i)
+        setTabOrder(tab_order[i - 1], tab_order[i]);
     const session::base_units units = use_dialog_font(*this);
-    const auto place = [units](session::game_control_id id) {
-        return dialog_place(session::game_control(id).place, units);
-    };
     resize(dialog_place(session::game_client, units).size());
-    for (int level = 0; level < session::level_count; ++level)
-        levels_[static_cast<std::size_t>(level)]->setGeometry(
-            place(session::game_control_id(level)));
-    reset_->setGeometry(place(session::reset_button));
-    new_->setGeometry(place(session::new_button));
-    exit_->setGeometry(place(session::exit_button));
-    notice_->setGeometry(place(session::notice));
+    for (const auto& [widget, place] : placed)
+        widget->setGeometry(dialog_place(place, units));
+    connect(level_group_, &QButtonGroup::idClicked, this,
+            [this](int level) { apply(session.choose_level(level)); });
+    for (const session::command what : session::button_row(session::front_end::qt)) {
+        row_.push_back(what);
+        row_widths_.push_back(button(what)->width());
+    }
+    board_->on_focus = [this](const session::response& r) { apply(r); };
     help_->setGeometry(to_qrect(session::help_button_pixels));
-    reset_size_ = reset_->size();
-    new_size_ = new_->size();
-    exit_size_ = exit_->size();
     connect(help_, &QAbstractButton::clicked, this, &game_window::show_help);
+    show_history();
 
     clock_.setTimerType(Qt::PreciseTimer);
     clock_.setInterval(session::clock_period_ms);
@@ -211,8 +214,9 @@ session::focus_place game_window::focus_place() const {
     for (const QRadioButton* level : levels_)
         if (focus == level)
             return session::focus_place::levels;
-    if (focus == reset_ || focus == new_ || focus == exit_)
-        return session::focus_place::push_button;
+    for (const QPushButton* button : buttons_)
+        if (button != nullptr && focus == button)
+            return session::focus_place::push_button;
     if (focus == help_)
         return session::focus_place::help_button;
     if (focus == board_)
@@ -225,12 +229,6 @@ bool game_window::game_key(const QKeyEvent& key) {
     if (!response.handled)
         return false;
     apply(response);
-    if (response.open_help)
-        show_help();
-    if (response.end == session::ending::confirmed)
-        exit_game();
-    else if (response.end == session::ending::dismissed)
-        reject();
     return true;
 }
 
@@ -264,7 +262,21 @@ void game_window::apply(session::response response) {
         hover_point_.reset();
         repaint();
     }
+    show_history();
     board_->state_changed();
+    if (response.open_help)
+        show_help();
+    if (response.end == session::ending::confirmed)
+        exit_game();
+    else if (response.end == session::ending::dismissed)
+        reject();
+}
+
+void game_window::show_history() {
+    if (QPushButton* undo = button(session::command::undo))
+        undo->setEnabled(session.can_undo());
+    if (QPushButton* redo = button(session::command::redo))
+        redo->setEnabled(session.can_redo());
 }
 
 void game_window::exit_game() {
@@ -279,11 +291,9 @@ void game_window::reject() {
 }
 
 void game_window::layout_board() {
-    const view::button_row_layout row =
-        session.layout(width(), height(), reset_size_.width(), new_size_.width());
-    reset_->setGeometry(QRect(QPoint(row.reset_x, row.top), reset_size_));
-    new_->setGeometry(QRect(QPoint(row.new_x, row.top), new_size_));
-    exit_->setGeometry(QRect(QPoint(row.exit_x, row.top), exit_size_));
+    const view::button_row_layout row = session.layout(width(), height(), row_widths_);
+    for (std::size_t i = 0; i < row_.size(); ++i)
+        button(row_[i])->move(row.x[i], row.top);
 }
 
 void game_window::resizeEvent(QResizeEvent* event) {

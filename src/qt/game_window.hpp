@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QKeyEvent;
@@ -50,9 +51,13 @@ class game_window final : public QDialog {
     session::game_session session;
 
     QRadioButton* level_button(int level) const { return levels_[static_cast<std::size_t>(level)]; }
-    QPushButton* reset_button() const { return reset_; }
-    QPushButton* new_button() const { return new_; }
-    QPushButton* exit_button() const { return exit_; }
+    // A command's push button, or null for a command without one.
+    QPushButton* button(session::command what) const {
+        return buttons_[static_cast<std::size_t>(what)];
+    }
+    QPushButton* reset_button() const { return button(session::command::reset); }
+    QPushButton* new_button() const { return button(session::command::new_game); }
+    QPushButton* exit_button() const { return button(session::command::exit); }
     QLabel* notice() const { return notice_; }
     help_face_button* help_button() const { return help_; }
     // The board's focus stop, between the levels and Exit.
@@ -73,6 +78,8 @@ class game_window final : public QDialog {
   private:
     void apply(session::response response);
     void show_level_button();
+    // Undo and Redo are enabled while there is something to undo or redo.
+    void show_history();
     void layout_board();
     void exit_game();
     QRect hover_band() const;
@@ -80,17 +87,14 @@ class game_window final : public QDialog {
 
     std::array<QRadioButton*, session::level_count> levels_{};
     QButtonGroup* level_group_;
-    QPushButton* reset_;
-    QPushButton* new_;
-    QPushButton* exit_;
+    std::array<QPushButton*, session::command_count> buttons_{};
+    // The button row's commands, left to right, and the widths their buttons were made with.
+    std::vector<session::command> row_;
+    std::vector<int> row_widths_;
     QLabel* notice_;
     help_face_button* help_;
     board_stop* board_;
     QTimer clock_;
-    // The push buttons keep the size they were made with.
-    QSize reset_size_;
-    QSize new_size_;
-    QSize exit_size_;
     bool shown_ = false;
     // A move waiting for its hover pass, drawn over the board without repainting it.
     std::optional<QPointF> hover_point_;

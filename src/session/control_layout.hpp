@@ -2,9 +2,12 @@
 // turns dialog units into pixels from the dialog font's metrics.
 #pragma once
 
+#include "model/levels.hpp"
+#include "session/commands.hpp"
 #include "session/texts.hpp"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace kintrel::session {
@@ -90,24 +93,73 @@ struct control {
     control_kind kind;
     std::string_view text; // its caption, UTF-8
     dialog_rect place;     // where the template puts it
+    // A push button's command, whose front ends alone make the button.
+    std::optional<command> does = std::nullopt;
+    // The page's id for it, and the behaviour table's word.
+    std::string_view name = {};
 };
+
+// Whether this front end makes the control.
+constexpr bool makes(front_end which, const control& c) {
+    return !c.does || offers(which, *c.does);
+}
+
+// A push button of a command, with the command's caption and name.
+constexpr control command_button(int id, command what, control_kind kind, dialog_rect place) {
+    return {id, kind, info(what).caption, place, what, info(what).name};
+}
 
 // --- the game window ---
 
-// The order is the template's, so the level buttons' ids are the levels 0, 1 and 2.
-enum game_control_id : int { easy, medium, hard, exit_button, new_button, reset_button, notice };
+// The order is the template's, so the level buttons' ids are the levels 0, 1 and 2; the buttons
+// that the Win32 dialog leaves out come last. The order is also the tab order, with the board's
+// focus stop after the level buttons where a front end has one.
+enum game_control_id : int {
+    easy,
+    medium,
+    hard,
+    exit_button,
+    new_button,
+    reset_button,
+    notice,
+    undo_button,
+    redo_button,
+};
 
 inline constexpr dialog_rect game_client = {0, 0, 421, 480};
 
+// The push buttons' places are where the window starts them; the button row moves them with
+// every size. Undo and Redo continue the row to Exit's right, on the board's empty side.
 inline constexpr control game_controls[] = {
-    {easy, control_kind::radio, texts::level_names[0], {7, 32, 31, 10}},
-    {medium, control_kind::radio, texts::level_names[1], {7, 44, 40, 10}},
-    {hard, control_kind::radio, texts::level_names[2], {7, 56, 31, 10}},
-    {exit_button, control_kind::default_push_button, texts::exit_button, {253, 459, 50, 14}},
-    {new_button, control_kind::push_button, texts::new_button, {185, 459, 50, 14}},
-    {reset_button, control_kind::push_button, texts::reset_button, {117, 459, 50, 14}},
-    {notice, control_kind::text, texts::notice, {7, 465, 81, 8}},
+    {easy, control_kind::radio, model::levels[0].name, {7, 32, 31, 10}, {}, "easy"},
+    {medium, control_kind::radio, model::levels[1].name, {7, 44, 40, 10}, {}, "medium"},
+    {hard, control_kind::radio, model::levels[2].name, {7, 56, 31, 10}, {}, "hard"},
+    command_button(exit_button, command::exit, control_kind::default_push_button,
+                   {253, 459, 50, 14}),
+    command_button(new_button, command::new_game, control_kind::push_button, {185, 459, 50, 14}),
+    command_button(reset_button, command::reset, control_kind::push_button, {117, 459, 50, 14}),
+    {notice, control_kind::text, texts::notice, {7, 465, 81, 8}, {}, "notice"},
+    command_button(undo_button, command::undo, control_kind::push_button, {309, 459, 50, 14}),
+    command_button(redo_button, command::redo, control_kind::push_button, {363, 459, 50, 14}),
 };
+
+// The level buttons come first, one for each level, their ids the levels.
+constexpr bool one_radio_per_level() {
+    int radios = 0;
+    for (const control& c : game_controls)
+        if (c.kind == control_kind::radio && c.id != radios++)
+            return false;
+    return radios == model::level_count;
+}
+static_assert(one_radio_per_level(), "the level table and the level buttons agree");
+
+// The control that runs a command, or none.
+constexpr const control* button_for(command what) {
+    for (const control& c : game_controls)
+        if (c.does == what)
+            return &c;
+    return nullptr;
+}
 
 constexpr const control& game_control(game_control_id id) {
     return game_controls[id];

@@ -2,7 +2,6 @@
 // clock, pointer, layout, paint, the notice and the level-setting rules.
 #include "session/game_session.hpp"
 
-#include "input/key_table.hpp"
 #include "input/pointer.hpp"
 #include "view/board_cursor.hpp"
 #include "view/board_painter.hpp"
@@ -70,9 +69,10 @@ help_visit::~help_visit() {
         owner_->help_open_ = false;
 }
 
-game_session::game_session(model::random_source source, clock_source clock)
+game_session::game_session(model::random_source source, clock_source clock,
+                           session::front_end which)
     : game_(std::move(source)),
-      clock_(clock ? std::move(clock) : clock_source(steady_milliseconds)) {}
+      clock_(clock ? std::move(clock) : clock_source(steady_milliseconds)), front_end_(which) {}
 
 bool game_session::start(std::int32_t stored_level) {
     if (started_)
@@ -85,6 +85,7 @@ bool game_session::start(std::int32_t stored_level) {
     if (!started_)
         return false;
     settle();
+    fresh_board();
     cursor_ = {model::factor::yellow, game_.degree};
     clock_origin_ms_ = clock_();
     seconds_counted_ = 0;
@@ -114,6 +115,11 @@ void game_session::settle() {
     game_.update_total();
 }
 
+void game_session::fresh_board() {
+    history_.clear();
+    hints_used_ = 0;
+}
+
 void game_session::clamp_cursor() {
     cursor_.bit = std::clamp(cursor_.bit, 0, game_.degree);
 }
@@ -131,8 +137,9 @@ void game_session::announce_board() {
 response game_session::new_game() {
     if (!started_)
         return {};
-    // A failed draw changes nothing: the player keeps the puzzle on the board.
-    (void)game_.new_puzzle();
+    // A failed draw changes nothing: the player keeps the puzzle on the board, and its history.
+    if (game_.new_puzzle() == model::draw_status::drawn)
+        fresh_board();
     settle();
     announce_board();
     return repaint_board;
@@ -141,7 +148,9 @@ response game_session::new_game() {
 response game_session::reset() {
     if (!started_)
         return {};
+    const board_lines before = lines();
     game_.reset_puzzle();
+    history_.changed(before, lines());
     settle();
     announce_board();
     return repaint_board;
@@ -150,11 +159,61 @@ response game_session::reset() {
 response game_session::hint() {
     if (!started_)
         return {};
+    const board_lines before = lines();
     const bool changed = game_.give_hint();
     settle();
-    if (changed)
+    if (changed) {
+        history_.changed(before, lines());
+        ++hints_used_;
         announce_board();
+    }
     return {.repaint = changed};
+}
+
+response game_session::run(command what) {
+    if (!started_ || !offers(front_end_, what))
+        return {};
+    switch (what) {
+    case command::reset:
+        return reset();
+    case command::new_game:
+        return new_game();
+    case command::exit:
+        return {.end = ending::confirmed, .handled = true};
+    case command::undo:
+        return undo();
+    case command::redo:
+        return redo();
+    case command::hint:
+        return hint();
+    case command::help:
+        return {.open_help = true, .handled = true};
+    }
+    return {};
+}
+
+response game_session::undo() {
+    if (!started_ || !offers(front_end_, command::undo))
+        return {};
+    return show_lines(history_.undo(lines()));
+}
+
+response game_session::redo() {
+    if (!started_ || !offers(front_end_, command::redo))
+        return {};
+    return show_lines(history_.redo(lines()));
+}
+
+response game_session::show_lines(std::optional<board_lines> to) {
+    if (!to)
+        return {};
+    // The seconds due so far belong to the board as it was, solved or not.
+    tick();
+    game_.yellow_bits = to->yellow;
+    game_.cyan_bits = to->cyan;
+    settle();
+    announce_board();
+    return repaint_board;
 }
 
 response game_session::choose_level(std::int32_t level) {
@@ -164,23 +223,10 @@ response game_session::choose_level(std::int32_t level) {
         // The level stays as it was, but the player's choice already shows the new one.
         return {.repaint = true, .show_level = true};
     settle();
+    fresh_board();
     clamp_cursor();
     announce_board();
     return repaint_board;
-}
-
-response game_session::command_for(std::uint32_t character) {
-    switch (input::game_key_for_char(character)) {
-    case input::GAME_KEY_HINT:
-        return hint();
-    case input::GAME_KEY_RESET:
-        return reset();
-    case input::GAME_KEY_NEW:
-        return new_game();
-    case input::GAME_KEY_NONE:
-        break;
-    }
-    return {};
 }
 
 response game_session::key(const key_event& k, focus_place focus) {
@@ -201,13 +247,14 @@ response game_session::key(const key_event& k, focus_place focus) {
     case key_name::character:
         if (k.character == ' ')
             return focus == focus_place::board ? cursor_key(key_name::space, k) : response{};
-        // Ctrl, Alt and the system key with a letter type no letter: no command.
-        if (k.ctrl || k.alt || k.meta ||
-            input::game_key_for_char(k.character) == input::GAME_KEY_NONE)
-            return {};
-        answer = command_for(k.character);
-        answer.handled = true;
-        return answer;
+        // Ctrl, Alt and the system key with a plain letter type no letter: no command.
+        if (const std::optional<command> what =
+                command_for_letter(front_end_, k.character, k.shift, k.ctrl, k.alt, k.meta)) {
+            answer = run(*what);
+            answer.handled = true;
+            return answer;
+        }
+        return {};
     case key_name::enter:
         // On a push button it is that button's own activation.
         if (system_key || focus == focus_place::push_button || focus == focus_place::help_picture)
@@ -296,7 +343,9 @@ response game_session::toggle_cursor_line() {
 }
 
 response game_session::toggle(model::factor which, std::int32_t bit) {
+    const board_lines before = lines();
     game_.toggle_bit(which, bit);
+    history_.changed(before, lines());
     settle();
     announce(texts::toggled_text(which, bit, line_on({which, bit}), wrong_columns(), game_.solved,
                                  game_.elapsed_seconds));
@@ -370,12 +419,12 @@ page_layout game_session::touch_layout(int viewport_width, int viewport_height) 
     return {false, own.width, own.height};
 }
 
-view::button_row_layout game_session::layout(int client_width, int client_height, int reset_width,
-                                             int new_width) {
+view::button_row_layout game_session::layout(int client_width, int client_height,
+                                             const std::vector<int>& button_widths) {
     cell_size_ =
         view::cell_size_rule(client_width, client_height, game_.degree, origin_x_, origin_y_);
-    return view::layout_button_row(client_width, game_.degree, cell_size_, origin_y_, reset_width,
-                                   new_width);
+    return view::layout_button_row(client_width, game_.degree, cell_size_, origin_y_,
+                                   button_widths);
 }
 
 void game_session::paint(gfx::draw_context& dc, int client_width, int client_height) {

@@ -5,6 +5,8 @@
 
 #include "gfx/draw_context.hpp"
 #include "model/puzzle.hpp"
+#include "session/commands.hpp"
+#include "session/line_history.hpp"
 #include "session/texts.hpp"
 #include "view/board_geometry.hpp"
 #include "view/hover_arrows.hpp"
@@ -18,8 +20,8 @@
 
 namespace kintrel::session {
 
-// Levels 0, 1 and 2: Easy, Medium and Hard.
-inline constexpr int level_count = 3;
+// The levels of model::levels, numbered from 0.
+inline constexpr int level_count = model::level_count;
 // No level is chosen (none of the level buttons is checked).
 inline constexpr std::int32_t no_level = -1;
 // A finger's target around a blob is a square this many CSS pixels wide, centred on the blob;
@@ -148,8 +150,11 @@ class help_visit {
 
 class game_session {
   public:
+    // The front end decides which commands of the table the game offers.
     explicit game_session(model::random_source source = model::system_random,
-                          clock_source clock = steady_milliseconds);
+                          clock_source clock = steady_milliseconds,
+                          session::front_end which = session::front_end::win32);
+    session::front_end front_end() const { return front_end_; }
 
     // --- start and end ---
 
@@ -170,14 +175,28 @@ class game_session {
 
     // --- commands ---
 
+    // A command of the table, as its button or its key gives it; nothing where the front end
+    // does not offer it. Exit ends the game confirmed, Help opens the help picture.
+    response run(command what);
     response new_game();
     response reset();
     response hint();
-    // level is 0, 1 or 2.
+    // Undo and redo take back and bring again the lines of a toggle, a hint or a reset. They
+    // change only the lines: the clock runs on (it counts no time while the board is solved),
+    // and a hint once given stays counted. New and a level change start a fresh history.
+    response undo();
+    response redo();
+    bool can_undo() const { return history_.can_undo(); }
+    bool can_redo() const { return history_.can_redo(); }
+    // Hints that changed the board since this puzzle was drawn, undone ones included.
+    int hints_used() const { return hints_used_; }
+    // level is 0 .. level_count - 1.
     response choose_level(std::int32_t level);
-    // The one key table: F1 opens the help picture with any modifiers but Alt alone; H, R and
-    // N typed in either case, with neither Ctrl, Alt nor the system key, run Hint, Reset and
-    // New; Enter confirms unless a push button or the board has the focus; Escape dismisses.
+    // The one key table: F1 opens the help picture with any modifiers but Alt alone; the letter
+    // keys of the command table run their commands (H, R and N typed in either case, with
+    // neither Ctrl, Alt nor the system key, run Hint, Reset and New; Ctrl+Z undoes and Ctrl+Y
+    // and Ctrl+Shift+Z redo where the front end offers them); Enter confirms unless a push
+    // button or the board has the focus; Escape dismisses.
     // Alt without Ctrl makes F1, Enter and Escape system keys: no command. Keys in the help
     // picture give only F1 and the letters.
     // On the board, with neither Ctrl, Alt nor the system key: Left and Right move the cursor
@@ -224,10 +243,10 @@ class game_session {
     // now: the first size is no change, the first change hides it for good.
     bool resized(int client_width, int client_height);
     bool notice_visible() const { return notice_visible_; }
-    // The cell-size rule for the client size, then the push buttons' places on the row under the
-    // board, for the widths the Reset and New buttons were made with.
-    view::button_row_layout layout(int client_width, int client_height, int reset_width,
-                                   int new_width);
+    // The cell-size rule for the client size, then the places of the push buttons on the row
+    // under the board (session::button_row, in its order), for the widths they were made with.
+    view::button_row_layout layout(int client_width, int client_height,
+                                   const std::vector<int>& button_widths);
     // The board's place in a viewport of this size, for the degree in force.
     page_layout touch_layout(int viewport_width, int viewport_height) const;
     // The whole paint pass: the cell size, then the board.
@@ -283,15 +302,22 @@ class game_session {
     friend class help_visit;
     // After every change of the masks or the target: the Total row and the solved flag.
     void settle();
-    response command_for(std::uint32_t character);
     response cursor_key(key_name name, const key_event& k);
     response toggle(model::factor which, std::int32_t bit);
+    board_lines lines() const { return {game_.yellow_bits, game_.cyan_bits}; }
+    // The board shows these lines now (an undo or a redo).
+    response show_lines(std::optional<board_lines> to);
+    // A fresh puzzle: no history, no hints.
+    void fresh_board();
     void announce(std::string text);
     void announce_board();
     void clamp_cursor();
 
     model::puzzle game_;
     clock_source clock_;
+    session::front_end front_end_;
+    line_history history_;
+    int hints_used_ = 0;
     std::int64_t clock_origin_ms_ = 0;
     std::int64_t seconds_counted_ = 0;
     int origin_x_ = 50;

@@ -21,13 +21,8 @@ inline constexpr const char* help_title = "Kintrel";
 // Under the level buttons until the window's first size change.
 inline constexpr const char* notice = "\u00a9 Tallow Brightmesh";
 
-// The level buttons, for levels 0, 1 and 2.
-inline constexpr const char* level_names[] = {"Easy", "Medium", "Hard"};
-inline constexpr const char* reset_button = "Reset";
-inline constexpr const char* new_button = "New";
-inline constexpr const char* exit_button = "Exit";
-// The "?" button's accessible name.
-inline constexpr const char* help_button = "Help";
+// The level buttons' captions are the level table's names (model::levels), the push buttons' and
+// the "?" button's accessible name the command table's captions (session::commands).
 inline constexpr const char* help_ok_button = "OK";
 
 // Shown when no puzzle could be drawn at the start; the game then closes and stores nothing.

@@ -17,13 +17,14 @@ client_size client_size_for_cell(int cell_size, int degree, int origin_x, int or
 }
 
 button_row_layout layout_button_row(int client_width, int degree, int cell_size, int origin_y,
-                                    int reset_width, int new_width) {
-    button_row_layout row{};
+                                    const std::vector<int>& widths) {
     const int step = client_width / 8;
-    row.top = origin_y + 2 * degree * cell_size + 200;
-    row.reset_x = step;
-    row.new_x = reset_width / 2 + 2 * step;
-    row.exit_x = new_width / 2 + row.new_x + step;
+    button_row_layout row{origin_y + 2 * degree * cell_size + 200, {}};
+    int x = step;
+    for (const int width : widths) {
+        row.x.push_back(x);
+        x += width / 2 + step;
+    }
     return row;
 }
 

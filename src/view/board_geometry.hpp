@@ -1,6 +1,8 @@
 // Pixel positions of the diamond board, its blobs, panel rows, banner, title and button row.
 #pragma once
 
+#include <vector>
+
 namespace kintrel::view {
 
 // Client pixels; every division truncates toward zero, as C++ integer division does.
@@ -18,16 +20,17 @@ struct client_size {
 // 3 Y0 + 200 + 2 n c down.
 client_size client_size_for_cell(int cell_size, int degree, int origin_x, int origin_y);
 
+// The push buttons' row under the board: its top, and each button's left edge in the row's order.
 struct button_row_layout {
     int top;
-    int reset_x;
-    int new_x;
-    int exit_x;
+    std::vector<int> x;
+    friend bool operator==(const button_row_layout&, const button_row_layout&) = default;
 };
 
-// Each button's left edge lies client_width / 8 to the right of the centre of the one before it.
+// The first button's left edge lies client_width / 8 from the client's; each other's lies
+// client_width / 8 to the right of the centre of the one before it.
 button_row_layout layout_button_row(int client_width, int degree, int cell_size, int origin_y,
-                                    int reset_width, int new_width);
+                                    const std::vector<int>& widths);
 
 // In hit-test order.
 enum class blob_row { upper_left_yellow, lower_right_yellow, upper_right_cyan, lower_left_cyan };

@@ -339,10 +339,10 @@ TEST_F(game_e2e, resizing_lays_out_the_buttons_hides_the_notice_and_leaves_the_h
                        exit = game.control(id_exit), help = game.control(id_help);
     const int cell = view::cell_size_rule(800, 900, 8, 50, 30);
     const view::button_row_layout row =
-        view::layout_button_row(800, 8, cell, 30, reset.box.w, fresh.box.w);
-    EXPECT_EQ(reset.box.x, row.reset_x);
-    EXPECT_EQ(fresh.box.x, row.new_x);
-    EXPECT_EQ(exit.box.x, row.exit_x);
+        view::layout_button_row(800, 8, cell, 30, {reset.box.w, fresh.box.w, exit.box.w});
+    EXPECT_EQ(reset.box.x, row.x[0]);
+    EXPECT_EQ(fresh.box.x, row.x[1]);
+    EXPECT_EQ(exit.box.x, row.x[2]);
     EXPECT_EQ(reset.box.y, row.top);
     EXPECT_EQ(help.box.x, 80);
     EXPECT_EQ(help.box.y, 10);

@@ -37,21 +37,30 @@ using kintrel::testing::counting_source;
 
 constexpr QSize small_client(400, 500);
 
-// The names of the Win32 tree's rectangle file, in the shared table's order, then the "?".
-const char* const control_names[] = {"easy", "medium", "hard",   "exit",
-                                     "new",  "reset",  "notice", "help"};
+// The names of the Win32 tree's rectangle file: the controls of the shared table that the Win32
+// window makes, in the table's order, then the "?".
+const std::vector<std::string> control_names = [] {
+    std::vector<std::string> names;
+    for (const s::control& c : s::game_controls)
+        if (s::makes(s::front_end::win32, c))
+            names.emplace_back(c.name);
+    names.emplace_back("help");
+    return names;
+}();
 
 QWidget* control_of(game_window& window, const std::string& name) {
-    for (int level = 0; level < s::level_count; ++level)
-        if (name == control_names[level])
-            return window.level_button(level);
-    const std::map<std::string, QWidget*> others{{"exit", window.exit_button()},
-                                                 {"new", window.new_button()},
-                                                 {"reset", window.reset_button()},
-                                                 {"notice", window.notice()},
-                                                 {"help", window.help_button()}};
-    const auto it = others.find(name);
-    return it != others.end() ? it->second : nullptr;
+    if (name == "help")
+        return window.help_button();
+    for (const s::control& c : s::game_controls) {
+        if (c.name != name)
+            continue;
+        if (c.kind == s::control_kind::radio)
+            return window.level_button(c.id);
+        if (c.does)
+            return window.button(*c.does);
+        return window.notice();
+    }
+    return nullptr;
 }
 
 QString caption_of(QWidget* control) {
@@ -118,7 +127,7 @@ class control_layout_test : public ::testing::TestWithParam<int> {
     // Every control the window shows, by name.
     control_rects shown_controls() {
         control_rects rects;
-        for (const char* name : control_names) {
+        for (const std::string& name : control_names) {
             QWidget* control = control_of(window, name);
             if (control != nullptr && control->isVisible())
                 rects[name] = control->geometry();
@@ -154,7 +163,7 @@ TEST_F(control_layout_test, each_control_sits_at_its_table_place_in_the_windows_
     EXPECT_EQ(window.size(), kintrel::qt::dialog_place(s::game_client, units).size());
     for (const s::control& c : s::game_controls) {
         SCOPED_TRACE(std::string(c.text));
-        QWidget* control = control_of(window, control_names[c.id]);
+        QWidget* control = control_of(window, std::string(c.name));
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(control->isVisible());
         const QRect want = kintrel::qt::dialog_place(c.place, units);
@@ -208,17 +217,18 @@ control_rects win32_rects_at_small_client(int level) {
     const s::base_units units = s::win32_base_units_96dpi;
     control_rects rects;
     for (const s::game_control_id id : {s::easy, s::medium, s::hard})
-        rects[control_names[id]] = kintrel::qt::dialog_place(s::game_control(id).place, units);
+        rects[std::string(s::game_control(id).name)] =
+            kintrel::qt::dialog_place(s::game_control(id).place, units);
     const int degree = kintrel::model::degree_for_level(level);
     const QSize button =
         kintrel::qt::dialog_place(s::game_control(s::reset_button).place, units).size();
     const kintrel::view::button_row_layout row = kintrel::view::layout_button_row(
         small_client.width(), degree,
         kintrel::view::cell_size_rule(small_client.width(), small_client.height(), degree, 50, 30),
-        30, button.width(), button.width());
-    rects["reset"] = QRect(QPoint(row.reset_x, row.top), button);
-    rects["new"] = QRect(QPoint(row.new_x, row.top), button);
-    rects["exit"] = QRect(QPoint(row.exit_x, row.top), button);
+        30, {button.width(), button.width(), button.width()});
+    rects["reset"] = QRect(QPoint(row.x[0], row.top), button);
+    rects["new"] = QRect(QPoint(row.x[1], row.top), button);
+    rects["exit"] = QRect(QPoint(row.x[2], row.top), button);
     rects["help"] = kintrel::qt::to_qrect(s::help_button_pixels);
     return rects;
 }
@@ -304,7 +314,7 @@ class win32_controls : public control_layout_test {
         }
         for (const std::string& name : file->hidden[label])
             EXPECT_EQ(shown.count(name), 0u) << label << " " << name << ": Win32 hides it";
-        EXPECT_EQ(shown.size() + file->hidden[label].size(), std::size(control_names));
+        EXPECT_EQ(shown.size() + file->hidden[label].size(), control_names.size());
     }
 
     std::optional<win32_file> file;

@@ -369,7 +369,7 @@ TEST(touch_targets, hold_every_pixel_that_a_press_takes) {
 TEST(touch_targets, a_touch_beside_a_blob_toggles_its_line_where_a_press_does_not) {
     game_session session(counting());
     ASSERT_TRUE(session.start(0));
-    session.layout(800, 900, 75, 75);
+    session.layout(800, 900, {75, 75, 0});
     ASSERT_GE(session.geometry().cell_size, 24);
     const kintrel::view::rect b = session.geometry().blob(blob_row::upper_right_cyan, 2);
     const double x = b.x + b.w + 3.5;
@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(board_state, the_description_and_announcements_follow_every_change) {
     game_session session(counting());
     ASSERT_TRUE(session.start(0));
-    session.layout(800, 900, 75, 75);
+    session.layout(800, 900, {75, 75, 0});
     EXPECT_EQ(session.announcement(), "");
     const int wrong = session.wrong_columns();
     EXPECT_GT(wrong, 0);

@@ -167,7 +167,7 @@ class commands : public ::testing::Test {
   protected:
     commands() : session(scripted({}), clock.source()) {
         EXPECT_TRUE(session.start(0));
-        session.layout(800, 900, 75, 75);
+        session.layout(800, 900, {75, 75, 0});
     }
     test_clock clock;
     game_session session;
@@ -265,7 +265,7 @@ TEST_P(key_table, answers_the_key_for_its_focus) {
     test_clock clock;
     game_session session(counting(), clock.source());
     ASSERT_TRUE(session.start(1));
-    session.layout(800, 900, 75, 75);
+    session.layout(800, 900, {75, 75, 0});
     ASSERT_TRUE(kintrel::test::press_to_masks(session, 0b110, 0b1));
     clock.now += 4000;
     session.tick();
@@ -474,12 +474,9 @@ TEST_P(layout, sets_the_cell_size_and_places_the_buttons) {
     const layout_case& c = GetParam();
     game_session session(scripted({}));
     ASSERT_TRUE(session.start(c.level));
-    const kintrel::view::button_row_layout row = session.layout(c.width, c.height, 75, 75);
+    const kintrel::view::button_row_layout row = session.layout(c.width, c.height, {75, 75, 0});
     EXPECT_EQ(session.geometry().cell_size, c.cell_size);
-    EXPECT_EQ(row.top, c.row.top);
-    EXPECT_EQ(row.reset_x, c.row.reset_x);
-    EXPECT_EQ(row.new_x, c.row.new_x);
-    EXPECT_EQ(row.exit_x, c.row.exit_x);
+    EXPECT_EQ(row, c.row);
     // The paint that follows keeps the cell size the layout chose.
     kintrel::testing::recording_dc dc;
     const std::uint64_t paints = session.paints();
@@ -494,11 +491,11 @@ INSTANTIATE_TEST_SUITE_P(
     sizes, layout,
     ::testing::Values(
         // (800 - 150) / 16 = 40, (900 - 290) / 16 = 38; row at 30 + 16 * 38 + 200.
-        layout_case{"easy_800x900", 0, 800, 900, 38, {838, 100, 237, 374}},
+        layout_case{"easy_800x900", 0, 800, 900, 38, {838, {100, 237, 374}}},
         // (1920 - 150) / 24 = 73, (1080 - 290) / 24 = 32.
-        layout_case{"hard_1920x1080", 2, 1920, 1080, 32, {998, 240, 517, 794}},
+        layout_case{"hard_1920x1080", 2, 1920, 1080, 32, {998, {240, 517, 794}}},
         // Minimised: (0 - 150) / 16 = -9, (0 - 290) / 16 = -18; row at 30 - 288 + 200.
-        layout_case{"minimised", 0, 0, 0, -18, {-58, 0, 37, 74}}),
+        layout_case{"minimised", 0, 0, 0, -18, {-58, {0, 37, 74}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- the stored level as text ---

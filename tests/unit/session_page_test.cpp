@@ -88,7 +88,7 @@ class column_table : public ::testing::Test {
   protected:
     column_table() : session(counting()) {
         EXPECT_TRUE(session.start(0));
-        session.layout(800, 900, 75, 75);
+        session.layout(800, 900, {75, 75, 0});
     }
     game_session session;
 };
@@ -124,7 +124,7 @@ TEST_P(resume, brings_back_the_puzzle_the_lines_and_the_clock) {
     std::int64_t now = 5000;
     game_session session(counting(), [&now] { return now; });
     ASSERT_TRUE(session.start(1));
-    session.layout(800, 900, 75, 75);
+    session.layout(800, 900, {75, 75, 0});
     ASSERT_TRUE(kintrel::test::press_to_masks(session, 0b101, 0b11));
     now += 3500;
     session.tick();

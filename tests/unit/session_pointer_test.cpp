@@ -38,7 +38,7 @@ class pointer : public ::testing::Test {
         EXPECT_TRUE(session.start(0));
         size(790, 930);
     }
-    void size(int w, int h) { session.layout(w, h, 75, 75); }
+    void size(int w, int h) { session.layout(w, h, {75, 75, 0}); }
     void masks(std::uint32_t cyan, std::uint32_t yellow) {
         ASSERT_TRUE(kintrel::test::press_to_masks(session, cyan, yellow));
     }

@@ -158,28 +158,28 @@ TEST_F(worked_board, banner_title_and_arrow_band) {
 }
 
 TEST(button_row, worked_example_with_75_by_23_buttons) {
-    const auto row = kintrel::view::layout_button_row(800, 8, 38, 30, 75, 75);
+    const auto row = kintrel::view::layout_button_row(800, 8, 38, 30, {75, 75, 75});
     EXPECT_EQ(row.top, 838);
-    EXPECT_EQ(row.reset_x, 100);
-    EXPECT_EQ(row.new_x, 237);
-    EXPECT_EQ(row.exit_x, 374);
+    EXPECT_EQ(row.x[0], 100);
+    EXPECT_EQ(row.x[1], 237);
+    EXPECT_EQ(row.x[2], 374);
 }
 
 TEST(button_row, step_is_an_eighth_of_the_width_truncated) {
-    EXPECT_EQ(kintrel::view::layout_button_row(801, 8, 38, 30, 75, 75).reset_x, 100);
-    const auto narrow = kintrel::view::layout_button_row(7, 8, 38, 30, 75, 75);
-    EXPECT_EQ(narrow.reset_x, 0);
-    EXPECT_EQ(narrow.new_x, 37);
-    EXPECT_EQ(narrow.exit_x, 74);
+    EXPECT_EQ(kintrel::view::layout_button_row(801, 8, 38, 30, {75, 75, 75}).x[0], 100);
+    const auto narrow = kintrel::view::layout_button_row(7, 8, 38, 30, {75, 75, 75});
+    EXPECT_EQ(narrow.x[0], 0);
+    EXPECT_EQ(narrow.x[1], 37);
+    EXPECT_EQ(narrow.x[2], 74);
     // Different widths: each left edge is a step right of the previous button's centre.
-    const auto wide = kintrel::view::layout_button_row(800, 8, 38, 30, 90, 61);
-    EXPECT_EQ(wide.new_x, 45 + 200);
-    EXPECT_EQ(wide.exit_x, 30 + 245 + 100);
+    const auto wide = kintrel::view::layout_button_row(800, 8, 38, 30, {90, 61, 75});
+    EXPECT_EQ(wide.x[1], 45 + 200);
+    EXPECT_EQ(wide.x[2], 30 + 245 + 100);
 }
 
 TEST(button_row, too_small_a_board_puts_the_row_above_the_client_area) {
-    EXPECT_EQ(kintrel::view::layout_button_row(0, 8, -18, 30, 75, 75).top, -58);
-    EXPECT_EQ(kintrel::view::layout_button_row(400, 8, 0, 30, 75, 75).top, 230);
+    EXPECT_EQ(kintrel::view::layout_button_row(0, 8, -18, 30, {75, 75, 75}).top, -58);
+    EXPECT_EQ(kintrel::view::layout_button_row(400, 8, 0, 30, {75, 75, 75}).top, 230);
 }
 
 TEST(pointer_example_board, c_40_degree_8) {

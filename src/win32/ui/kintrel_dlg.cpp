@@ -221,11 +221,13 @@ void CkintrelDlg::add_about_item() {
 void CkintrelDlg::layout_board() {
     RECT client{};
     GetClientRect(&client);
-    const view::button_row_layout row = session.layout(width_of(client), height_of(client),
-                                                       width_of(reset_rect), width_of(new_rect));
-    move_button(reset_button, row.reset_x, row.top, reset_rect);
-    move_button(new_button, row.new_x, row.top, new_rect);
-    move_button(exit_button, row.exit_x, row.top, exit_rect);
+    // The row of the documented dialog: Reset, New and Exit, as the command table orders them.
+    const view::button_row_layout row =
+        session.layout(width_of(client), height_of(client),
+                       {width_of(reset_rect), width_of(new_rect), width_of(exit_rect)});
+    move_button(reset_button, row.x[0], row.top, reset_rect);
+    move_button(new_button, row.x[1], row.top, new_rect);
+    move_button(exit_button, row.x[2], row.top, exit_rect);
 }
 
 LRESULT CkintrelDlg::OnSysCommand(WPARAM, LPARAM) {

@@ -1,0 +1,69 @@
+// The undo and redo history of one board: the lines before each change, and those undone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace kintrel::session {
+
+// Both factors' lines at one moment.
+struct board_lines {
+    std::uint32_t yellow = 0;
+    std::uint32_t cyan = 0;
+    friend bool operator==(const board_lines&, const board_lines&) = default;
+};
+
+class line_history {
+  public:
+    // The oldest steps are forgotten beyond this many, so that a key held down for an hour
+    // costs a fixed amount of memory.
+    static constexpr std::size_t depth = 1000;
+
+    // A change took the board from `before` to `after`; a change that changed no line is no step.
+    // A new step forgets what was undone.
+    void changed(board_lines before, board_lines after) {
+        if (before == after)
+            return;
+        if (past_.size() == depth)
+            past_.pop_front();
+        past_.push_back(before);
+        future_.clear();
+    }
+
+    // The lines to go back to from `now`, or none when nothing is left to undo.
+    std::optional<board_lines> undo(board_lines now) {
+        if (past_.empty())
+            return std::nullopt;
+        const board_lines back = past_.back();
+        past_.pop_back();
+        future_.push_back(now);
+        return back;
+    }
+
+    // The lines to go forward to from `now`, or none when nothing was undone.
+    std::optional<board_lines> redo(board_lines now) {
+        if (future_.empty())
+            return std::nullopt;
+        const board_lines forward = future_.back();
+        future_.pop_back();
+        past_.push_back(now);
+        return forward;
+    }
+
+    void clear() {
+        past_.clear();
+        future_.clear();
+    }
+
+    bool can_undo() const { return !past_.empty(); }
+    bool can_redo() const { return !future_.empty(); }
+
+  private:
+    std::deque<board_lines> past_;
+    std::vector<board_lines> future_;
+};
+
+} // namespace kintrel::session
