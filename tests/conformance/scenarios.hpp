@@ -114,7 +114,7 @@ std::vector<scenario> parse_scenarios(std::string_view text);
 // The table as it was when the tests were built.
 std::string_view built_in_scenarios();
 
-// The malformed tables that every reader must reject (reader_errors.txt), each with the line its
+// The malformed tables that the reader must reject (reader_errors.txt), each with the line its
 // error must name.
 struct malformed_table {
     int line = 0;

@@ -2,10 +2,20 @@
 // every scenario through the browser's own events, with the table's random values, and every
 // outcome compared where it is checked.
 import { test, expect } from '@playwright/test';
-import { loadScenarios } from '../conformance/scenarios.mjs';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { LEVEL_KEY, checked_level, collect_errors, ready, stop_clock, url } from './kintrel.mjs';
 
-const scenarios = loadScenarios();
+// The table as the C++ reader reads it, which the web tree's build writes as JSON beside the site
+// (tests/conformance/scenarios_json.hpp says what each scenario and step holds).
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.KINTREL_WEB_SITE || resolve(here, '../../build/web/site');
+const table = join(dirname(site), 'tests/conformance/scenarios.json');
+if (!existsSync(table))
+  throw new Error(`no ${table}: build the web tree first (tools/test-web.sh does)`);
+const scenarios = JSON.parse(readFileSync(table, 'utf8'));
+const needs_window_layout = (scenario) => scenario.needs.includes('window_layout');
 
 // The table's clock moves only when a scenario says so: the page's time stands still otherwise.
 const clock_start = new Date('2026-01-01T00:00:00Z');
@@ -150,7 +160,7 @@ test('the rows that need the window layout are the ones the page lays out by its
     game.delete();
     return lays_out_its_own;
   }), rows);
-  const undeclared = scenarios.filter((s, i) => own[i] !== s.needsWindowLayout)
+  const undeclared = scenarios.filter((s, i) => own[i] !== needs_window_layout(s))
       .map((s) => `${s.name} (line ${s.line})`);
   expect(undeclared).toEqual([]);
   // The rule is not idle: the table has rows on both sides of it.
@@ -158,7 +168,7 @@ test('the rows that need the window layout are the ones the page lays out by its
   expect(own.filter((o) => !o).length).toBeGreaterThan(0);
 });
 
-for (const scenario of scenarios.filter((s) => !s.needsWindowLayout))
+for (const scenario of scenarios.filter((s) => !needs_window_layout(s)))
   test(`${scenario.name} (scenarios.txt line ${scenario.line})`, async ({ page }) => {
     const errors = collect_errors(page);
     await stop_clock(page, clock_start);
