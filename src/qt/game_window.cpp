@@ -273,10 +273,9 @@ void game_window::apply(session::response response) {
 }
 
 void game_window::show_history() {
-    if (QPushButton* undo = button(session::command::undo))
-        undo->setEnabled(session.can_undo());
-    if (QPushButton* redo = button(session::command::redo))
-        redo->setEnabled(session.can_redo());
+    for (int i = 0; i < session::command_count; ++i)
+        if (QPushButton* b = buttons_[static_cast<std::size_t>(i)])
+            b->setEnabled(session.available(session::command(i)));
 }
 
 void game_window::exit_game() {

@@ -78,7 +78,7 @@ class game_window final : public QDialog {
   private:
     void apply(session::response response);
     void show_level_button();
-    // Undo and Redo are enabled while there is something to undo or redo.
+    // Each push button enabled while its command is available (Undo and Redo with a history).
     void show_history();
     void layout_board();
     void exit_game();

@@ -15,12 +15,12 @@
 
 namespace kintrel::qt {
 
-namespace {
-
 QColor to_qcolor(gfx::color c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                   static_cast<int>((c >> 16) & 0xFF));
 }
+
+namespace {
 
 int dpi_of(const QPainter& painter) {
     const QPaintDevice* device = painter.device();

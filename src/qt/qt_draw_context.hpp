@@ -12,6 +12,9 @@
 
 namespace kintrel::qt {
 
+// A colour of the drawing interface (0x00BBGGRR) as Qt's.
+QColor to_qcolor(gfx::color c);
+
 // The font of the board's numbers and labels (point size 0), aliased like every board font.
 QFont board_default_font();
 

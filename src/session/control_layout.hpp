@@ -2,6 +2,7 @@
 // turns dialog units into pixels from the dialog font's metrics.
 #pragma once
 
+#include "gfx/draw_context.hpp"
 #include "model/levels.hpp"
 #include "session/commands.hpp"
 #include "session/texts.hpp"
@@ -84,6 +85,10 @@ inline constexpr int dialog_font_points = 8;
 constexpr int dialog_font_pixels(int logical_dpi) {
     return scale_rounded(dialog_font_points, logical_dpi, 72);
 }
+
+// The level buttons and the notice lie on the board: light-yellow text on its black.
+inline constexpr gfx::color level_text_colour = gfx::rgb(255, 255, 100);
+inline constexpr gfx::color level_background_colour = gfx::rgb(0, 0, 0);
 
 // What a control is, which decides how a front end makes it.
 enum class control_kind { radio, push_button, default_push_button, text, picture };

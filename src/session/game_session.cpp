@@ -192,6 +192,16 @@ response game_session::run(command what) {
     return {};
 }
 
+bool game_session::available(command what) const {
+    if (!offers(front_end_, what))
+        return false;
+    if (what == command::undo)
+        return can_undo();
+    if (what == command::redo)
+        return can_redo();
+    return true;
+}
+
 response game_session::undo() {
     if (!started_ || !offers(front_end_, command::undo))
         return {};

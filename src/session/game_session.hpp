@@ -188,6 +188,9 @@ class game_session {
     response redo();
     bool can_undo() const { return history_.can_undo(); }
     bool can_redo() const { return history_.can_redo(); }
+    // Whether the command's control is enabled now: Undo and Redo while there is something to
+    // take back or bring again, the rest wherever the front end offers them.
+    bool available(command what) const;
     // Hints that changed the board since this puzzle was drawn, undone ones included.
     int hints_used() const { return hints_used_; }
     // level is 0 .. level_count - 1.

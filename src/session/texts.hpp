@@ -24,6 +24,8 @@ inline constexpr const char* notice = "\u00a9 Tallow Brightmesh";
 // The level buttons' captions are the level table's names (model::levels), the push buttons' and
 // the "?" button's accessible name the command table's captions (session::commands).
 inline constexpr const char* help_ok_button = "OK";
+// The level buttons' group, as a screen reader names it.
+inline constexpr const char* level_group = "Level";
 
 // Shown when no puzzle could be drawn at the start; the game then closes and stores nothing.
 inline constexpr const char* start_failure =

@@ -43,15 +43,44 @@ call_output output;
 // What the page passed in for the next call, kept as doubles so that it is aligned for them.
 std::vector<double> input;
 
-// A response as one number: repaint 1, show_level 2, open_help 4, handled 8, and the way to end,
-// plus one, from bit 4 (0: none).
+// A response as one number: a bit for each flag, and above them the way to end plus one (0:
+// none). The page learns the layout from the module's description.
+struct response_flag {
+    std::string_view name;
+    bool response::*flag;
+};
+constexpr response_flag response_flags[] = {{"repaint", &response::repaint},
+                                            {"show_level", &response::show_level},
+                                            {"open_help", &response::open_help},
+                                            {"handled", &response::handled}};
+constexpr int response_end_shift = static_cast<int>(std::size(response_flags));
+
 double packed(const response& r) {
-    int bits =
-        (r.repaint ? 1 : 0) | (r.show_level ? 2 : 0) | (r.open_help ? 4 : 0) | (r.handled ? 8 : 0);
+    int bits = 0;
+    for (std::size_t i = 0; i < std::size(response_flags); ++i)
+        if (r.*response_flags[i].flag)
+            bits |= 1 << i;
     if (r.end)
-        bits |= (static_cast<int>(*r.end) + 1) << 4;
+        bits |= (static_cast<int>(*r.end) + 1) << response_end_shift;
     return bits;
 }
+
+// A command's number from the page; anything else reads as none.
+std::optional<session::command> command_of(double value) {
+    const int n = int_of(value);
+    return n >= 0 && n < session::command_count ? std::optional(session::command(n)) : std::nullopt;
+}
+
+// The button row's widths follow the client's size in the layout call's arguments.
+constexpr int row_width_arguments = max_arguments - 2;
+constexpr int web_row_length() {
+    int n = 0;
+    for (const session::command_info& c : session::commands)
+        n += c.where == session::placement::button_row &&
+             session::offers(session::front_end::web, c.what);
+    return n;
+}
+static_assert(web_row_length() <= row_width_arguments, "the layout call carries every width");
 
 double ints(std::vector<std::int32_t> values) {
     output.ints = std::move(values);
@@ -113,12 +142,36 @@ constexpr call_entry calls[] = {
      }},
     {"notice_visible", "?",
      [](web_game& g, const arguments&) -> double { return g.notice_visible(); }},
-    {"layout", "{top reset_x new_x exit_x}",
+    // The client's size and the row's widths in button_row's order; the row's top, then each
+    // button's left edge.
+    {"layout", "l",
      [](web_game& g, const arguments& a) {
-         const view::button_row_layout row =
-             g.layout(int_of(a[0]), int_of(a[1]), int_of(a[2]), int_of(a[3]));
-         return ints({row.top, row.reset_x, row.new_x, row.exit_x});
+         std::vector<int> widths;
+         for (int i = 0; i < web_row_length(); ++i)
+             widths.push_back(int_of(a[2 + i]));
+         const view::button_row_layout row = g.layout(int_of(a[0]), int_of(a[1]), widths);
+         std::vector<std::int32_t> out{row.top};
+         out.insert(out.end(), row.x.begin(), row.x.end());
+         return ints(std::move(out));
      }},
+    {"button_row", "l",
+     [](web_game& g, const arguments&) {
+         std::vector<std::int32_t> row;
+         for (const session::command c : session::button_row(g.front_end()))
+             row.push_back(static_cast<std::int32_t>(c));
+         return ints(std::move(row));
+     }},
+    {"run", "r",
+     [](web_game& g, const arguments& a) {
+         const auto what = command_of(a[0]);
+         return packed(what ? g.run(*what) : response{});
+     }},
+    {"available", "?",
+     [](web_game& g, const arguments& a) -> double {
+         const auto what = command_of(a[0]);
+         return what && g.available(*what);
+     }},
+    {"hints_used", "n", [](web_game& g, const arguments&) -> double { return g.hints_used(); }},
     {"touch_layout", "{fills_viewport? width height}",
      [](web_game& g, const arguments& a) {
          const session::page_layout l = g.touch_layout(int_of(a[0]), int_of(a[1]));
@@ -216,6 +269,20 @@ constexpr value_name value_names[] = {
 
 std::string describe() {
     std::string out = "constant clock_period_ms " + std::to_string(session::clock_period_ms) + "\n";
+    out += "constant no_level " + std::to_string(session::no_level) + "\n";
+    out += "constant response_end_shift " + std::to_string(response_end_shift) + "\n";
+    for (std::size_t i = 0; i < std::size(response_flags); ++i)
+        out.append("value response_flag ")
+            .append(response_flags[i].name)
+            .append(" ")
+            .append(std::to_string(1 << i))
+            .append("\n");
+    for (const session::command_info& c : session::commands)
+        out.append("value command ")
+            .append(c.name)
+            .append(" ")
+            .append(std::to_string(static_cast<int>(c.what)))
+            .append("\n");
     for (const value_name& v : value_names)
         out.append("value ")
             .append(v.type)

@@ -16,10 +16,17 @@ const kintrelReader = (kind) => {
     return (value) => value !== 0;
   case 'o':
     return (value) => (Number.isNaN(value) ? null : value);
-  case 'r':
-    return (value) => ({ repaint: (value & 1) !== 0, show_level: (value & 2) !== 0,
-                         open_help: (value & 4) !== 0, handled: (value & 8) !== 0,
-                         end: value >> 4 ? (value >> 4) - 1 : undefined });
+  case 'r': {
+    // A flag for each bit the module names, and the way to end above them.
+    const flags = Object.entries(Module['response_flag']);
+    const shift = Module['response_end_shift'];
+    return (value) => {
+      const r = { end: value >> shift ? (value >> shift) - 1 : undefined };
+      for (const [name, bit] of flags)
+        r[name] = (value & bit) !== 0;
+      return r;
+    };
+  }
   case 't':
     return (value) => UTF8ToString(Module['_kintrel_output_text'](), value);
   case 'l':

@@ -49,6 +49,9 @@ const kintrelPage = {
   document_read: false,
   el: {},
   radios: [],
+  // The push buttons, each with its command's number, and the button row's, in its order.
+  buttons: [],
+  row: [],
   game: null,
   // The store's text, read before the module came; undefined once the game has used it.
   stored_text: undefined,
@@ -64,11 +67,13 @@ const kintrelPage = {
   worker_asked: false,
 
   init() {
-    for (const id of ['board', 'help-button', 'levels', 'reset', 'new', 'exit', 'notice',
-                      'status', 'columns', 'ended-title', 'ended-text', 'play-again', 'help',
-                      'help-ok', 'help-picture'])
+    for (const id of ['board', 'help-button', 'notice', 'status', 'columns', 'ended-title',
+                      'ended-text', 'play-again', 'help', 'help-ok', 'help-picture'])
       this.el[id] = document.getElementById(id);
     this.radios = Array.from(document.querySelectorAll('#levels input'));
+    // The page's controls are made from the game's tables; each push button names its command.
+    this.buttons = Array.from(document.querySelectorAll('[data-command]'), (button) =>
+      ({ button, command: Module.command[button.dataset.command] }));
     Module.canvasContext = this.el.board.getContext('2d', { alpha: false });
     this.wire();
   },
@@ -161,7 +166,10 @@ const kintrelPage = {
     this.state = 'playing';
     document.body.dataset.state = 'playing';
     this.size = [0, 0];
+    this.row = this.game.button_row().map((command) =>
+      this.buttons.find((b) => b.command === command).button);
     this.show_level();
+    this.show_available();
     this.arrange();
     this.fit(null);
     performance.mark('kintrel-first-board');
@@ -201,8 +209,7 @@ const kintrelPage = {
     if (width === 0 || height === 0)
       return;
     const row_of_buttons = document.documentElement.dataset.layout === 'fills';
-    const reset_width = row_of_buttons ? this.el.reset.offsetWidth : 0;
-    const new_width = row_of_buttons ? this.el.new.offsetWidth : 0;
+    const widths = row_of_buttons ? this.row.map((button) => button.offsetWidth) : [];
     let device_width = Math.round(width * window.devicePixelRatio);
     let device_height = Math.round(height * window.devicePixelRatio);
     const box = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
@@ -228,12 +235,11 @@ const kintrelPage = {
     this.repaint();
     if (!row_of_buttons)
       return;
-    const row = this.game.layout(width, height, reset_width, new_width);
-    // (Emscripten 3.1.6's script minifier mangles destructuring in a for-of loop.)
-    const row_x = [row.reset_x, row.new_x, row.exit_x];
-    [this.el.reset, this.el.new, this.el.exit].forEach((button, i) => {
-      button.style.left = row_x[i] + 'px';
-      button.style.top = row.top + 'px';
+    // The row's top, then each button's left edge.
+    const row = this.game.layout(width, height, ...widths);
+    this.row.forEach((button, i) => {
+      button.style.left = row[i + 1] + 'px';
+      button.style.top = row[0] + 'px';
     });
   },
 
@@ -303,11 +309,23 @@ const kintrelPage = {
         this.fit(null);
     }
     this.announce();
+    this.show_available();
     if (r.open_help)
       this.open_help();
     if (r.end !== undefined)
       this.end(r.end);
     return r.handled;
+  },
+
+  // A command that is not available now (Undo with nothing to undo) keeps its button and its
+  // focus, and says so.
+  show_available() {
+    // (Emscripten 3.1.6's script minifier mangles destructuring in a for-of loop.)
+    this.buttons.forEach((b) => {
+      const disabled = String(!this.game.available(b.command));
+      if (b.button.getAttribute('aria-disabled') !== disabled)
+        b.button.setAttribute('aria-disabled', disabled);
+    });
   },
 
   show_level() {
@@ -386,7 +404,7 @@ const kintrelPage = {
       return place.levels;
     if (e === this.el['help-button'])
       return place.help_button;
-    if (e === this.el.reset || e === this.el.new || e === this.el.exit)
+    if (this.buttons.some((b) => b.button === e))
       return place.push_button;
     if (this.el.help.open)
       return place.help_picture;
@@ -479,15 +497,12 @@ const kintrelPage = {
           this.apply(this.game.choose_level(level));
       });
     });
-    this.el.reset.addEventListener('click', () => {
-      if (this.playing())
-        this.apply(this.game.reset());
+    this.buttons.forEach((b) => {
+      b.button.addEventListener('click', () => {
+        if (this.playing())
+          this.apply(this.game.run(b.command));
+      });
     });
-    this.el.new.addEventListener('click', () => {
-      if (this.playing())
-        this.apply(this.game.new_game());
-    });
-    this.el.exit.addEventListener('click', () => this.end(Module.ending.confirmed));
     this.el['help-button'].addEventListener('click', () => this.open_help());
     // A close event that comes after the picture was opened again belongs to the earlier visit.
     this.el.help.addEventListener('close', () => {

@@ -1,15 +1,16 @@
 // Run once by the build (under node): prints the page's captions, texts and control places from
 // the game's own tables as CMake variables, which the build writes into the page, so that a
 // visitor's browser lays the page out before the module has arrived.
+#include "session/commands.hpp"
 #include "session/control_layout.hpp"
 #include "session/game_session.hpp"
 #include "session/texts.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -61,47 +62,44 @@ std::string box(const session::pixel_rect& r) {
            "; height: " + px(r.height) + ";";
 }
 
-const char* game_control_selector(int id) {
-    switch (id) {
-    case session::easy:
-        return "#easy";
-    case session::medium:
-        return "#medium";
-    case session::hard:
-        return "#hard";
-    case session::exit_button:
-        return "#exit";
-    case session::new_button:
-        return "#new";
-    case session::reset_button:
-        return "#reset";
-    default:
-        return "#notice";
-    }
+std::string css_colour(gfx::color c) {
+    return "rgb(" + std::to_string(c & 0xFF) + ", " + std::to_string((c >> 8) & 0xFF) + ", " +
+           std::to_string((c >> 16) & 0xFF) + ")";
 }
 
-// The controls where the Win32 program puts them at 96 dpi. The level group stands where Easy
-// does; each level button and push button keeps at least the Win32 width and is never less than
-// a finger's target high. The push buttons' places come from the button row at each size; the
-// notice keeps its distance from the client's bottom edge.
+constexpr session::front_end page = session::front_end::web;
+
+// The controls where the Win32 program puts them at 96 dpi. The level group stands where the
+// first level's button does; each level button and push button keeps at least the Win32 width
+// and is never less than a finger's target high. The push buttons' places come from the button
+// row at each size; in the page's own layout they keep the row's order. The notice keeps its
+// distance from the client's bottom edge.
 std::string control_style() {
     const session::base_units units = session::win32_base_units_96dpi;
     const int client_height = session::to_pixels(session::game_client, units).height;
-    std::string css;
+    std::string css = ":root { --level-text: " + css_colour(session::level_text_colour) +
+                      "; --level-background: " + css_colour(session::level_background_colour) +
+                      "; --touch: " + px(session::touch_target_size) + "; }\n";
+    const std::vector<session::command> row = session::button_row(page);
     for (const session::control& c : session::game_controls) {
+        if (!session::makes(page, c))
+            continue;
         const session::pixel_rect r = session::to_pixels(c.place, units);
-        const std::string selector = game_control_selector(c.id);
+        const std::string selector = "#" + std::string(c.name);
         switch (c.kind) {
         case session::control_kind::radio:
-            if (c.id == session::easy)
+            if (c.id == 0)
                 css += "#levels { left: " + px(r.x) + "; top: " + px(r.y) + "; }\n";
             css += selector + " { min-width: " + px(r.width) + "; }\n";
             break;
         case session::control_kind::push_button:
-        case session::control_kind::default_push_button:
+        case session::control_kind::default_push_button: {
+            const auto at = std::find(row.begin(), row.end(), *c.does) - row.begin();
             css += selector + " { min-width: " + px(r.width) +
-                   "; min-height: " + px(std::max(r.height, session::touch_target_size)) + "; }\n";
+                   "; min-height: " + px(std::max(r.height, session::touch_target_size)) +
+                   "; order: " + std::to_string(at) + "; }\n";
             break;
+        }
         default:
             css += selector + " { left: " + px(r.x) +
                    "; bottom: " + px(client_height - r.bottom()) + "; height: " + px(r.height) +
@@ -115,19 +113,57 @@ std::string control_style() {
     return css;
 }
 
+// The level group: a radio button for each level, in the table's order.
+std::string level_controls() {
+    std::string out = "<fieldset id=\"levels\">\n    <legend class=\"visually-hidden\">" +
+                      html(session::texts::level_group) + "</legend>\n";
+    for (const session::control& c : session::game_controls)
+        if (c.kind == session::control_kind::radio)
+            out += "    <label id=\"" + std::string(c.name) +
+                   "\"><input type=\"radio\" name=\"level\" value=\"" + std::to_string(c.id) +
+                   "\"><span>" + html(c.text) + "</span></label>\n";
+    return out + "  </fieldset>";
+}
+
+// What follows the board in the tab order: the push buttons the page offers, in the table's
+// order, in the row that the page's own layout flows, then the notice.
+std::string row_controls() {
+    std::string buttons;
+    std::string notice;
+    for (const session::control& c : session::game_controls) {
+        if (!session::makes(page, c))
+            continue;
+        if (c.does) {
+            const std::string keys = session::key_shortcuts(page, *c.does);
+            buttons += "    <button id=\"" + std::string(c.name) +
+                       "\" class=\"push\" type=\"button\" data-command=\"" + std::string(c.name) +
+                       "\"" + (keys.empty() ? "" : " aria-keyshortcuts=\"" + keys + "\"") + ">" +
+                       html(c.text) + "</button>\n";
+        } else if (c.kind == session::control_kind::text) {
+            notice = "  <p id=\"" + std::string(c.name) + "\">" + html(c.text) + "</p>";
+        }
+    }
+    return "<div id=\"row\">\n" + buttons + "  </div>\n" + notice;
+}
+
 } // namespace
 
 int main() {
     namespace t = session::texts;
+    const session::command_info& help = session::info(session::command::help);
     set("CONTROL_STYLE", control_style());
-    for (const session::control& c : session::game_controls) {
-        std::string name = "TEXT_" + std::string(game_control_selector(c.id) + 1);
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](char ch) { return static_cast<char>(std::toupper(ch)); });
-        set(name, html(c.text));
-    }
+    set("LEVEL_CONTROLS", level_controls());
+    set("ROW_CONTROLS", row_controls());
+    // The board takes the keys-only commands' keys.
+    std::string board_keys;
+    for (const session::command_info& c : session::commands)
+        if (c.where == session::placement::keys_only && session::offers(page, c.what))
+            board_keys += (board_keys.empty() ? "" : " ") + session::key_shortcuts(page, c.what);
+    set("BOARD_KEYS", board_keys);
+    set("TEXT_BOARD", html(t::board_name));
     set("TEXT_HELP_TITLE", html(t::help_title));
-    set("TEXT_HELP_BUTTON", html(t::help_button));
+    set("TEXT_HELP_BUTTON", html(help.caption));
+    set("HELP_KEYS", session::key_shortcuts(page, help.what));
     set("TEXT_HELP_OK", html(session::help_control(session::help_ok).text));
     set("TEXT_HELP_COPYRIGHT", html(session::help_control(session::help_copyright).text));
     set("TEXT_COLUMNS_CAPTION", html(t::columns_caption));

@@ -3,7 +3,8 @@
 
 namespace kintrel::web {
 
-web_game::web_game(model::random_source source) : game_session(std::move(source)) {}
+web_game::web_game(model::random_source source)
+    : game_session(std::move(source), session::steady_milliseconds, session::front_end::web) {}
 
 canvas_context& web_game::canvas() {
     static canvas_context page_canvas;

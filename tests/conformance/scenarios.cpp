@@ -1,6 +1,8 @@
 // Reads the behaviour table line by line; every line it cannot take is an error with its number.
 #include "scenarios.hpp"
 
+#include "session/control_layout.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -274,6 +276,27 @@ void parse_expect(const std::vector<token>& w, int line, step& s) {
     }
 }
 
+// A level button by its control's name, or a command with a control of its own by its name.
+click_target click_target_of(const std::string& word, int line) {
+    std::string known;
+    for (const session::control& c : session::game_controls) {
+        if (c.kind != session::control_kind::radio)
+            continue;
+        if (c.name == word)
+            return {c.id, std::nullopt, word};
+        known += std::string(c.name) + ", ";
+    }
+    for (const session::command_info& c : session::commands) {
+        if (c.where == session::placement::keys_only)
+            continue;
+        if (c.name == word)
+            return {-1, c.what, word};
+        known += std::string(c.name) + ", ";
+    }
+    known.resize(known.size() - 2);
+    throw parse_error(line, "unknown button '" + word + "' (" + known + ")");
+}
+
 void parse_stored(const std::vector<token>& w, int line, stored_setting& st) {
     if (w.size() == 2 && !w[1].quoted && w[1].text == "none") {
         st.kind = store_kind::none;
@@ -299,12 +322,19 @@ void parse_stored(const std::vector<token>& w, int line, stored_setting& st) {
 
 } // namespace
 
+bool plays_on(const scenario& s, session::front_end which) {
+    for (const session::command what : s.needs_commands)
+        if (!session::offers(which, what))
+            return false;
+    return true;
+}
+
 bool is_ending(const step& s) {
     switch (s.kind) {
     case step_kind::close:
         return true;
     case step_kind::click:
-        return s.target == button::exit;
+        return s.target.command == session::command::exit;
     case step_kind::key:
         if (s.key == key_name::escape)
             return s.place != focus_place::picture;
@@ -377,12 +407,20 @@ std::vector<scenario> parse_scenarios(std::string_view text) {
                 if (w.size() < 2)
                     throw parse_error(number, "expected: needs <need>...");
                 for (std::size_t i = 1; i < w.size(); ++i) {
+                    if (const auto what = session::command_named(w[i].text); what && !w[i].quoted) {
+                        std::vector<session::command>& all = current->needs_commands;
+                        if (std::find(all.begin(), all.end(), *what) != all.end())
+                            throw parse_error(number, "need '" + w[i].text + "' given twice");
+                        all.push_back(*what);
+                        continue;
+                    }
                     bool& need = w[i].text == "board_stop"      ? current->needs_board_stop
                                  : w[i].text == "window_layout" ? current->needs_window_layout
                                                                 : has_unknown_need;
                     if (w[i].quoted || &need == &has_unknown_need)
                         throw parse_error(number, "unknown need '" + w[i].text +
-                                                      "' (board_stop, window_layout)");
+                                                      "' (board_stop, window_layout or a "
+                                                      "command)");
                     if (need)
                         throw parse_error(number, "need '" + w[i].text + "' given twice");
                     need = true;
@@ -429,24 +467,13 @@ std::vector<scenario> parse_scenarios(std::string_view text) {
         } else if (head == "click") {
             s.kind = step_kind::click;
             expect_count(w, 2, number, "click <button>");
-            const std::string& b = w[1].text;
-            if (b == "easy")
-                s.target = button::easy;
-            else if (b == "medium")
-                s.target = button::medium;
-            else if (b == "hard")
-                s.target = button::hard;
-            else if (b == "reset")
-                s.target = button::reset;
-            else if (b == "new")
-                s.target = button::new_game;
-            else if (b == "exit")
-                s.target = button::exit;
-            else if (b == "help")
-                s.target = button::help;
-            else
-                throw parse_error(number, "unknown button '" + b +
-                                              "' (easy, medium, hard, reset, new, exit, help)");
+            s.target = click_target_of(w[1].text, number);
+            const auto& needs = current->needs_commands;
+            if (s.target.command &&
+                session::info(*s.target.command).offered_by != session::everywhere &&
+                std::find(needs.begin(), needs.end(), *s.target.command) == needs.end())
+                throw parse_error(number, "a click on " + s.target.word + " needs 'needs " +
+                                              s.target.word + "' first");
         } else if (head == "close-help" || head == "close") {
             s.kind = head == "close" ? step_kind::close : step_kind::close_help;
             expect_count(w, 1, number, head == "close" ? "close" : "close-help");
@@ -515,11 +542,8 @@ std::string describe(const step& s) {
     case step_kind::resize:
         return out + "resize " + std::to_string(static_cast<int>(s.x)) + ' ' +
                std::to_string(static_cast<int>(s.y));
-    case step_kind::click: {
-        static const char* const buttons[] = {"easy", "medium", "hard", "reset",
-                                              "new",  "exit",   "help"};
-        return out + "click " + buttons[static_cast<int>(s.target)];
-    }
+    case step_kind::click:
+        return out + "click " + s.target.word;
     case step_kind::close_help:
         return out + "close-help";
     case step_kind::close:

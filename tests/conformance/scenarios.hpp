@@ -1,6 +1,8 @@
 // The shared behaviour table (scenarios.txt) as data: its reader and the text built into the tests.
 #pragma once
 
+#include "session/commands.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -47,7 +49,13 @@ inline constexpr const char* key_words[] = {"F1", "Enter", "Escape", "",    "Lef
                                             "Up", "Down",  "Home",   "End", "Space"};
 inline constexpr const char* place_words[] = {"levels", "push_button", "help_button",
                                               "board",  "picture",     "board_stop"};
-enum class button { easy, medium, hard, reset, new_game, exit, help };
+// What a click names: a level button, by its control's name in the layout table, or a command's
+// control, by the command table's name ("help" is the "?" button).
+struct click_target {
+    std::int32_t level = -1;
+    std::optional<session::command> command;
+    std::string word;
+};
 
 enum class step_kind { key, press, move, resize, click, close_help, close, tick, expect };
 
@@ -77,7 +85,7 @@ struct step {
     // press, move (client point); resize (width, height as x, y)
     double x = 0, y = 0;
     // click
-    button target = button::easy;
+    click_target target;
     // tick
     int seconds = 0;
     // expect: what, and its values. Bits and rows are lists; yes/no, visible/hidden are 1/0;
@@ -100,6 +108,9 @@ struct scenario {
     // The page, whose board takes a size of its own where a finger needs a larger cell, leaves
     // the scenario out.
     bool needs_window_layout = false;
+    // 'needs <command>' (undo, redo): the command of the command table; a front end that does
+    // not offer it leaves the scenario out.
+    std::vector<session::command> needs_commands;
     std::vector<step> steps;
 };
 
@@ -122,6 +133,9 @@ struct malformed_table {
 };
 std::string_view built_in_reader_errors();
 std::vector<malformed_table> split_reader_errors(std::string_view text);
+
+// Whether a front end offers every command the scenario needs.
+bool plays_on(const scenario& s, session::front_end which);
 
 // Whether a step ends the game on every front end.
 bool is_ending(const step& s);

@@ -79,26 +79,6 @@ const char* word(focus_place p) {
     return "";
 }
 
-const char* word(button b) {
-    switch (b) {
-    case button::easy:
-        return "easy";
-    case button::medium:
-        return "medium";
-    case button::hard:
-        return "hard";
-    case button::reset:
-        return "reset";
-    case button::new_game:
-        return "new";
-    case button::exit:
-        return "exit";
-    case button::help:
-        return "help";
-    }
-    return "";
-}
-
 const char* word(expectation e) {
     switch (e) {
     case expectation::lit_yellow:
@@ -148,8 +128,8 @@ std::string text(std::string_view s) {
     return out + '"';
 }
 
-std::string quoted(const char* word) {
-    return std::string("\"") + word + '"';
+std::string quoted(std::string_view word) {
+    return "\"" + std::string(word) + '"';
 }
 
 const char* boolean(bool b) {
@@ -208,7 +188,7 @@ std::string step_json(const step& s) {
                std::to_string(static_cast<int>(s.y));
         break;
     case step_kind::click:
-        out += R"(, "button": )" + quoted(word(s.target));
+        out += R"(, "button": )" + quoted(s.target.word);
         break;
     case step_kind::close_help:
     case step_kind::close:
@@ -249,7 +229,10 @@ std::string scenarios_json(const std::vector<scenario>& table) {
             needs += R"("board_stop")";
         if (s.needs_window_layout)
             needs += (needs.empty() ? "" : ", ") + std::string(R"("window_layout")");
-        out += needs + R"(], "steps": [)";
+        for (const session::command what : s.needs_commands)
+            needs += (needs.empty() ? "" : ", ") + quoted(session::info(what).name);
+        out += needs + R"(], "on_page": )" +
+               (plays_on(s, session::front_end::web) ? "true" : "false") + R"(, "steps": [)";
         for (std::size_t k = 0; k < s.steps.size(); ++k)
             out += (k == 0 ? "\n  " : ",\n  ") + step_json(s.steps[k]);
         out += "]}";

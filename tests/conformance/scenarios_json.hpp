@@ -15,7 +15,8 @@ namespace kintrel::conformance {
 //      "place": "levels"|"push_button"|"help_button"|"board"|"picture"|"board_stop"}
 //   {"line": 8, "kind": "press"|"move", "x": 10.5, "y": -3}
 //   {"line": 9, "kind": "resize", "width": 640, "height": 480}
-//   {"line": 10, "kind": "click", "button": "easy"|"medium"|"hard"|"reset"|"new"|"exit"|"help"}
+//   {"line": 10, "kind": "click", "button": <a level button's or a command's name: "easy",
+//      "medium", "hard", "reset", "new", "exit", "undo", "redo", "help">}
 //   {"line": 11, "kind": "close-help"|"close"}
 //   {"line": 12, "kind": "tick", "seconds": 3}
 //   {"line": 13, "kind": "expect", "what": "lit-yellow"|"lit-cyan"|"total"|"target"|"solved"|
@@ -28,7 +29,8 @@ std::string step_json(const step& s);
 //   {"name": "start", "line": 3,
 //    "stored": {"kind": "none"} | {"kind": "integer", "value": 2} |
 //              {"kind": "text", "text": "2abc"[, "registry": 2 | null]},
-//    "width": 800, "height": 900, "random": [7, "fail"], "needs": ["board_stop"],
+//    "width": 800, "height": 900, "random": [7, "fail"], "needs": ["board_stop", "undo"],
+//    "on_page": true (the page offers every command the scenario needs),
 //    "steps": [<step_json>, ...]}
 std::string scenarios_json(const std::vector<scenario>& table);
 

@@ -70,7 +70,7 @@ TEST(ScenarioReader, ReadsEveryStatement) {
     EXPECT_DOUBLE_EQ(s.steps[3].y, -3);
     EXPECT_DOUBLE_EQ(s.steps[4].y, 0.25);
     EXPECT_EQ(s.steps[5].kind, step_kind::resize);
-    EXPECT_EQ(s.steps[6].target, button::new_game);
+    EXPECT_EQ(s.steps[6].target.command, kintrel::session::command::new_game);
     EXPECT_EQ(s.steps[7].kind, step_kind::close_help);
     EXPECT_EQ(s.steps[8].seconds, 3);
     EXPECT_EQ(s.steps[9].what, expectation::lit_yellow);
@@ -97,6 +97,23 @@ TEST(ScenarioReader, WhichEventsEndTheGame) {
         const auto table = parse_scenarios(wrap(std::string(r.line) + "\n"));
         EXPECT_EQ(is_ending(table.at(0).steps.at(0)), r.ending) << r.line;
     }
+}
+
+TEST(ScenarioReader, ClicksAndNeedsNameTheTablesControlsAndCommands) {
+    using kintrel::session::command;
+    using kintrel::session::front_end;
+    const auto table = parse_scenarios(wrap("click hard\nclick help\n"));
+    EXPECT_EQ(table.at(0).steps.at(0).target.level, 2);
+    EXPECT_EQ(table.at(0).steps.at(1).target.command, command::help);
+    EXPECT_TRUE(plays_on(table.at(0), front_end::win32));
+    // A command beyond the dialog is declared; a front end without it leaves the scenario out.
+    const auto undo = parse_scenarios("scenario u\nstored 0\nsize 800 900\nneeds undo redo\n"
+                                      "click undo\nclick redo\nexpect solved no\nend\n");
+    EXPECT_EQ(undo.at(0).steps.at(0).target.command, command::undo);
+    EXPECT_EQ(undo.at(0).needs_commands, (std::vector<command>{command::undo, command::redo}));
+    EXPECT_FALSE(plays_on(undo.at(0), front_end::win32));
+    EXPECT_TRUE(plays_on(undo.at(0), front_end::qt));
+    EXPECT_TRUE(plays_on(undo.at(0), front_end::web));
 }
 
 TEST(ScenarioReader, AMalformedLineIsAnErrorWithItsNumber) {

@@ -303,11 +303,13 @@ class player {
                 << s_.name << ": " << cf::describe(st);
             return;
         case cf::step_kind::click: {
-            QAbstractButton* buttons[] = {window_->level_button(0), window_->level_button(1),
-                                          window_->level_button(2), window_->reset_button(),
-                                          window_->new_button(),    window_->exit_button(),
-                                          window_->help_button()};
-            QTimer::singleShot(0, buttons[static_cast<int>(st.target)], &QAbstractButton::click);
+            const cf::click_target& t = st.target;
+            QAbstractButton* button = window_->help_button();
+            if (t.level >= 0)
+                button = window_->level_button(t.level);
+            else if (t.command != kintrel::session::command::help)
+                button = window_->button(*t.command);
+            QTimer::singleShot(0, button, &QAbstractButton::click);
             return;
         }
         case cf::step_kind::close_help: {

@@ -203,15 +203,16 @@ test.describe('resizing', () => {
           .toBe(size.height);
       for (const t of [0, 8])
         expect(await blob_whole(page, s, 'upper_left_yellow', t), `blob ${t}`).toBe(true);
-      const boxes = {};
-      for (const id of ['reset', 'new', 'exit'])
-        boxes[id] = await page.locator('#' + id).boundingBox();
-      const row = s.button_row(boxes.reset.width, boxes.new.width);
-      expect([boxes.reset.x, boxes.new.x, boxes.exit.x]).toEqual([row.reset, row.new, row.exit]);
-      expect([boxes.reset.y, boxes.new.y, boxes.exit.y]).toEqual([row.top, row.top, row.top]);
+      // The row as the Win32 window lays it out, with the page's Undo and Redo after Exit.
+      const boxes = [];
+      for (const id of ['reset', 'new', 'exit', 'undo', 'redo'])
+        boxes.push(await page.locator('#' + id).boundingBox());
+      const row = s.button_row(boxes.map((b) => b.width));
+      expect(boxes.map((b) => b.x)).toEqual(row.x);
+      expect(boxes.map((b) => b.y)).toEqual(boxes.map(() => row.top));
       // The Win32 push button's size at 96 dpi (75 x 21, which the Win32 tests check against
       // the real dialog), but never less than a finger's target (24 x 24).
-      expect([boxes.reset.width, boxes.reset.height]).toEqual([75, 24]);
+      expect([boxes[0].width, boxes[0].height]).toEqual([75, 24]);
       // The first size change hid the notice; the "?" button never moves.
       await expect(page.locator('#notice')).toBeHidden();
       expect(await page.locator('#help-button').boundingBox())

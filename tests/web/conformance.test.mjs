@@ -64,10 +64,8 @@ async function key(page, step) {
     await page.keyboard.up(m);
 }
 
-const buttons = {
-  easy: '#easy', medium: '#medium', hard: '#hard', reset: '#reset', new: '#new', exit: '#exit',
-  help: '#help-button',
-};
+// A button the table names: the page's controls carry the table's names as their ids.
+const button_selector = (what) => (what === 'help' ? '#help-button' : '#' + what);
 
 // The board has taken the viewport's size and the game has been told of it.
 async function fitted(page, width, height) {
@@ -168,7 +166,9 @@ test('the rows that need the window layout are the ones the page lays out by its
   expect(own.filter((o) => !o).length).toBeGreaterThan(0);
 });
 
-for (const scenario of scenarios.filter((s) => !needs_window_layout(s)))
+// The rows the page plays: those of the window's own layout stay out, and so do those that need
+// a command the page does not offer (the reader says which).
+for (const scenario of scenarios.filter((s) => !needs_window_layout(s) && s.on_page))
   test(`${scenario.name} (scenarios.txt line ${scenario.line})`, async ({ page }) => {
     const errors = collect_errors(page);
     await stop_clock(page, clock_start);
@@ -209,7 +209,7 @@ for (const scenario of scenarios.filter((s) => !needs_window_layout(s)))
       case 'click': {
         // At the button's centre, wherever the press lands: under an open help picture the
         // page's modal backdrop takes it, as a disabled owner window does.
-        const box = await page.locator(buttons[step.button]).boundingBox();
+        const box = await page.locator(button_selector(step.button)).boundingBox();
         await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
         break;
       }

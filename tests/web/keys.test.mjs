@@ -88,7 +88,7 @@ test('the clock counts while the help picture is open', async ({ page }) => {
   await expect(status).toHaveText('Congratulations! Solved in 10 seconds.');
 });
 
-test('Tab visits "?", the level group, the board, Exit, New and Reset, in that order',
+test('Tab visits "?", the level group, the board, Exit, New, Reset, Undo and Redo, in that order',
      async ({ page }) => {
   await open(page, '1');
   const focused = () => page.evaluate(() => {
@@ -96,18 +96,19 @@ test('Tab visits "?", the level group, the board, Exit, New and Reset, in that o
     return e.type === 'radio' ? 'level ' + e.value : e.id;
   });
   const order = [];
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 8; ++i) {
     await page.keyboard.press('Tab');
     order.push(await focused());
   }
-  expect(order).toEqual(['help-button', 'level 1', 'board', 'exit', 'new', 'reset']);
+  expect(order).toEqual(['help-button', 'level 1', 'board', 'exit', 'new', 'reset', 'undo',
+                         'redo']);
   // And back the other way.
   const back = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await page.keyboard.press('Shift+Tab');
     back.push(await focused());
   }
-  expect(back).toEqual(['new', 'exit', 'board', 'level 1', 'help-button']);
+  expect(back).toEqual(['undo', 'reset', 'new', 'exit', 'board', 'level 1', 'help-button']);
 });
 
 test('the help picture comes after the first board, before the first "?"', async ({ page }) => {

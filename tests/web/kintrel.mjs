@@ -132,11 +132,17 @@ export function geometry(width, height, n) {
     },
     // Yellow line a meets cyan line b on column a + b.
     crossing: (a, b) => ({ x: X0 + (a + b) * c, y: Y0 + N + (b - a) * c }),
-    button_row(reset_width, new_width) {
+    // The row's top and each button's left edge: the first an eighth of the width in, each
+    // other an eighth right of the centre of the one before it.
+    button_row(widths) {
       const e = trunc(width / 8);
-      const new_x = trunc(reset_width / 2) + 2 * e;
-      return { top: Y0 + 2 * n * c + 200, reset: e, new: new_x,
-               exit: trunc(new_width / 2) + new_x + e };
+      const x = [];
+      let at = e;
+      for (const w of widths) {
+        x.push(at);
+        at += trunc(w / 2) + e;
+      }
+      return { top: Y0 + 2 * n * c + 200, x };
     },
   };
 }

@@ -64,7 +64,8 @@ std::optional<std::optional<std::int32_t>> registry_value(const cf::stored_setti
 std::vector<cf::scenario> win32_rows() {
     std::vector<cf::scenario> rows;
     for (cf::scenario& s : cf::parse_scenarios(cf::built_in_scenarios()))
-        if (registry_value(s.stored) && !s.needs_board_stop)
+        if (registry_value(s.stored) && !s.needs_board_stop &&
+            cf::plays_on(s, kintrel::session::front_end::win32))
             rows.push_back(std::move(s));
     return rows;
 }
@@ -408,9 +409,16 @@ class player {
             return;
         }
         case cf::step_kind::click: {
-            static const int ids[] = {IDC_EASY, IDC_MEDIUM, IDC_HARD,       IDC_RESET,
-                                      IDC_NEW,  IDOK,       IDC_HELP_BUTTON};
-            ::PostMessageW(game()->GetDlgItem(ids[static_cast<int>(st.target)]), BM_CLICK, 0, 0);
+            // The dialog template's ids: the level buttons', then each command's control.
+            using kintrel::session::command;
+            static const int level_ids[] = {IDC_EASY, IDC_MEDIUM, IDC_HARD};
+            const cf::click_target& t = st.target;
+            const int id = t.level >= 0                     ? level_ids[t.level]
+                           : t.command == command::reset    ? IDC_RESET
+                           : t.command == command::new_game ? IDC_NEW
+                           : t.command == command::exit     ? IDOK
+                                                            : IDC_HELP_BUTTON;
+            ::PostMessageW(game()->GetDlgItem(id), BM_CLICK, 0, 0);
             return;
         }
         case cf::step_kind::close_help: {

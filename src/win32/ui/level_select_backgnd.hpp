@@ -3,6 +3,7 @@
 
 #include "framework/gdi_objects.hpp"
 #include "framework/wnd.hpp"
+#include "session/control_layout.hpp"
 
 namespace kintrel::ui {
 
@@ -17,8 +18,9 @@ class level_select_backgnd : public framework::CWnd {
     static const framework::message_map* class_message_map();
     const framework::message_map* GetMessageMap() const override { return class_message_map(); }
 
-    COLORREF text_color = RGB(255, 255, 100);
-    COLORREF backgnd_color = RGB(0, 0, 0);
+    // The drawing interface's colours are COLORREFs already.
+    COLORREF text_color = session::level_text_colour;
+    COLORREF backgnd_color = session::level_background_colour;
     framework::CBrush backgnd_brush;
 };
 
