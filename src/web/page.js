@@ -71,9 +71,10 @@ const kintrelPage = {
                       'ended-text', 'play-again', 'help', 'help-ok', 'help-picture'])
       this.el[id] = document.getElementById(id);
     this.radios = Array.from(document.querySelectorAll('#levels input'));
-    // The page's controls are made from the game's tables; each push button names its command.
+    // The page's controls are made from the game's tables; each push button names its command,
+    // whose number the module gives once it runs.
     this.buttons = Array.from(document.querySelectorAll('[data-command]'), (button) =>
-      ({ button, command: Module.command[button.dataset.command] }));
+      ({ button, command: -1 }));
     Module.canvasContext = this.el.board.getContext('2d', { alpha: false });
     this.wire();
   },
@@ -166,6 +167,7 @@ const kintrelPage = {
     this.state = 'playing';
     document.body.dataset.state = 'playing';
     this.size = [0, 0];
+    this.buttons.forEach((b) => { b.command = Module.command[b.button.dataset.command]; });
     this.row = this.game.button_row().map((command) =>
       this.buttons.find((b) => b.command === command).button);
     this.show_level();
