@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/common.sh
 . tools/lib/common.sh
+KINTREL_FAIL_PREFIX=make-art:
 # A MinGW tree of its own, apart from the tests' build/win.
 build="${KINTREL_ART_BUILD:-$KINTREL_BUILD_ROOT/art}"
 
@@ -27,10 +28,8 @@ mkdir -p "$work"
 generator="$build/tools/art/make_art.exe"
 
 run_generator() { # ARGS...: Wine's helpers must not inherit a pipe of ours
-    if ! wine "$generator" "$@" </dev/null >"$work/generator.log" 2>&1; then
-        cat "$work/generator.log" >&2
-        exit 1
-    fi
+    wine "$generator" "$@" </dev/null >"$work/generator.log" 2>&1 ||
+        kintrel_fail "the generator failed:"$'\n'"$(cat "$work/generator.log")"
 }
 
 run_generator draw "Z:$work"

@@ -20,7 +20,7 @@ kintrel_build win
 
 # Temporary files of this run only: a second run on the same machine has its own.
 export TMPDIR
-TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/kintrel-test.XXXXXX")
+TMPDIR=$(mktemp -d -t kintrel-test.XXXXXX)
 kintrel_at_exit "rm -rf '$TMPDIR'"
 # shellcheck source=tools/wine-env.sh
 . tools/wine-env.sh
