@@ -14,8 +14,8 @@ build="${KINTREL_ART_BUILD:-$KINTREL_BUILD_ROOT/art}"
 kintrel_install win
 kintrel_build win "$build" -- make_art
 
-# shellcheck source=tools/wine-env.sh
-. tools/wine-env.sh
+# shellcheck source=tools/lib/wine-env.sh
+. tools/lib/wine-env.sh
 kintrel_wine_env "$build"
 # Memory DCs and fonts need no display; keep the generator off any X server that happens to be set.
 unset DISPLAY

@@ -78,8 +78,8 @@ exe="$build/win/src/win32/app/kintrel.exe"
 windows_setup() { kintrel_install win; }
 windows_build() {
     kintrel_build win -- kintrel
-    # shellcheck source=tools/wine-env.sh
-    . tools/wine-env.sh
+    # shellcheck source=tools/lib/wine-env.sh
+    . tools/lib/wine-env.sh
 }
 windows_start() {
     kintrel_wine_env "$build/play"
@@ -94,8 +94,8 @@ windows_headless() {
 # The page: build/web/site served on 127.0.0.1 (on KINTREL_WEB_PORT).
 port=$KINTREL_WEB_PORT
 web_setup() {
-    # shellcheck source=tools/web-env.sh
-    . tools/web-env.sh
+    # shellcheck source=tools/lib/web-env.sh
+    . tools/lib/web-env.sh
     kintrel_web_setup
 }
 web_build() { kintrel_web_build; }

@@ -22,8 +22,8 @@ kintrel_build win
 export TMPDIR
 TMPDIR=$(mktemp -d -t kintrel-test.XXXXXX)
 kintrel_at_exit "rm -rf '$TMPDIR'"
-# shellcheck source=tools/wine-env.sh
-. tools/wine-env.sh
+# shellcheck source=tools/lib/wine-env.sh
+. tools/lib/wine-env.sh
 kintrel_wine_start "$build/win"
 # One at a time: the GUI tests share one display, one focus and one registry.
 ctest --test-dir "$build/win" --output-on-failure -LE install

@@ -3,7 +3,7 @@
 # shellcheck shell=bash
 
 # shellcheck source=tools/lib/common.sh
-. "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # Debian's Emscripten, Chromium and ImageMagick (the page's pictures come from the Win32
 # bitmaps); Node.js and npm when the machine has none of its own.
