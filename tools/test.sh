@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 . tools/lib/common.sh
 build=$KINTREL_BUILD_ROOT
 
-kintrel_install native qt win fuzz web package desktop
+kintrel_install "${KINTREL_PACKAGE_SETS[@]}"
 
 kintrel_build native
 ctest --test-dir "$build/native" --output-on-failure -j2 -LE e2e
