@@ -8,6 +8,10 @@ art=$1
 res=$2
 shift 2
 sizes=("$@")
+# ImageMagick's temporary files (it leaves links to the SVG it renders) go with the work folder.
+kintrel_work_start art
+work=$KINTREL_WORK
+export MAGICK_TEMPORARY_PATH=$work
 # The checks are independent: each fault is said as every script says one (in a subshell, which
 # the failure ends), and the checks go on; the script fails at the end if any did.
 failures=0
@@ -40,8 +44,6 @@ echo "ok: the scale-1 pictures are the Win32 program's"
 
 # A drawing at scale 2 is twice the size, and more than its scale-1 picture magnified: its
 # rims, marks and texts are drawn anew.
-kintrel_work_start art
-work=$KINTREL_WORK
 for name in help_face_green help_face_red help_face_blue help_picture; do
     one=$(size_of "$art/$name.png")
     w=${one%x*}
