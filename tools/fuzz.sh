@@ -6,9 +6,9 @@ cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/common.sh
 . tools/lib/common.sh
 KINTREL_FAIL_PREFIX=fuzz:
-tree="${KINTREL_FUZZ_TREE:-$(kintrel_tree_dir fuzz)}"
-runs="${KINTREL_FUZZ_LONG_RUNS:-10000000}"
-seed="${KINTREL_FUZZ_SEED:-1}"
+tree=$KINTREL_FUZZ_TREE
+runs=$KINTREL_FUZZ_LONG_RUNS
+seed=$KINTREL_FUZZ_SEED
 
 case "${1:-}" in
 "") long=0 ;;

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 . tools/lib/common.sh
 KINTREL_FAIL_PREFIX=make-art:
 # A MinGW tree of its own, apart from the tests' build/win.
-build="${KINTREL_ART_BUILD:-$KINTREL_BUILD_ROOT/art}"
+build=$KINTREL_ART_BUILD
 
 kintrel_install win
 kintrel_build win "$build" -- make_art

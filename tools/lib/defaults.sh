@@ -1,4 +1,4 @@
-# Sourced first by every script: each setting that a run may change from its environment gets its
+# Sourced first by every script: each setting that a script takes from its environment gets its
 # default here, and nowhere else.
 # shellcheck shell=bash
 # shellcheck disable=SC2034 # read by the scripts and helpers that source this file
@@ -9,6 +9,14 @@ KINTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # The folder that holds every build tree (native, win, web, fuzz, play, ...). Exported, so that
 # the scripts a script calls build in the same one.
 export KINTREL_BUILD_ROOT="${KINTREL_BUILD_ROOT:-$KINTREL_ROOT/build}"
+
+# The MinGW tree that tools/make-art.sh builds the artwork generator in, apart from the tests'.
+KINTREL_ART_BUILD="${KINTREL_ART_BUILD:-$KINTREL_BUILD_ROOT/art}"
+
+# tools/fuzz.sh: the clang tree, and the executions per target and the seed of a --long run.
+KINTREL_FUZZ_TREE="${KINTREL_FUZZ_TREE:-$KINTREL_BUILD_ROOT/fuzz}"
+KINTREL_FUZZ_LONG_RUNS="${KINTREL_FUZZ_LONG_RUNS:-10000000}"
+KINTREL_FUZZ_SEED="${KINTREL_FUZZ_SEED:-1}"
 
 # The port that tools/run.sh --web serves the page on; the tests and the bench take a free one.
 KINTREL_WEB_PORT="${KINTREL_WEB_PORT:-8080}"
