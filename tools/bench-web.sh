@@ -4,8 +4,8 @@
 # first visit. Usage: tools/bench-web.sh [runs]   (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=tools/web-env.sh
-. tools/web-env.sh
+# shellcheck source=tools/lib/web-env.sh
+. tools/lib/web-env.sh
 
 kintrel_web_setup
 kintrel_web_npm

@@ -13,8 +13,8 @@ kintrel_install native qt win
 kintrel_build native -- kintrel_bench kintrel qt_paint_bench qt_floor_window
 kintrel_build win -- kintrel paint_bench floor_window wine_keepalive
 
-# shellcheck source=tools/wine-env.sh
-. tools/wine-env.sh
+# shellcheck source=tools/lib/wine-env.sh
+. tools/lib/wine-env.sh
 kintrel_wine_start "$build/win"
 "$build/native/tools/bench/kintrel_bench" "$build/win" "${1:-10}" "$build/native"
 kintrel_wine_stop

@@ -5,17 +5,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/common.sh
 . tools/lib/common.sh
-tree="${KINTREL_FUZZ_TREE:-$(kintrel_tree_dir fuzz)}"
-runs="${KINTREL_FUZZ_LONG_RUNS:-10000000}"
-seed="${KINTREL_FUZZ_SEED:-1}"
+KINTREL_FAIL_PREFIX=fuzz:
+tree=$KINTREL_FUZZ_TREE
+runs=$KINTREL_FUZZ_LONG_RUNS
+seed=$KINTREL_FUZZ_SEED
 
 case "${1:-}" in
 "") long=0 ;;
 --long) long=1 ;;
-*)
-    echo "usage: tools/fuzz.sh [--long]" >&2
-    exit 2
-    ;;
+*) kintrel_fail -s 2 "usage: tools/fuzz.sh [--long]" ;;
 esac
 
 kintrel_install fuzz

@@ -7,14 +7,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/common.sh
 . tools/lib/common.sh
+KINTREL_FAIL_PREFIX=make-art:
 # A MinGW tree of its own, apart from the tests' build/win.
-build="${KINTREL_ART_BUILD:-$KINTREL_BUILD_ROOT/art}"
+build=$KINTREL_ART_BUILD
 
 kintrel_install win
 kintrel_build win "$build" -- make_art
 
-# shellcheck source=tools/wine-env.sh
-. tools/wine-env.sh
+# shellcheck source=tools/lib/wine-env.sh
+. tools/lib/wine-env.sh
 kintrel_wine_env "$build"
 # Memory DCs and fonts need no display; keep the generator off any X server that happens to be set.
 unset DISPLAY
@@ -27,10 +28,8 @@ mkdir -p "$work"
 generator="$build/tools/art/make_art.exe"
 
 run_generator() { # ARGS...: Wine's helpers must not inherit a pipe of ours
-    if ! wine "$generator" "$@" </dev/null >"$work/generator.log" 2>&1; then
-        cat "$work/generator.log" >&2
-        exit 1
-    fi
+    wine "$generator" "$@" </dev/null >"$work/generator.log" 2>&1 ||
+        kintrel_fail "the generator failed:"$'\n'"$(cat "$work/generator.log")"
 }
 
 run_generator draw "Z:$work"

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/common.sh
 . tools/lib/common.sh
+KINTREL_FAIL_PREFIX=release:
 build=$KINTREL_BUILD_ROOT
 dist=$KINTREL_ROOT/dist
 
@@ -22,10 +23,8 @@ kintrel_build web
 
 version=$(tree_version "$build/win")
 for tree in native web; do
-    [ "$(tree_version "$build/$tree")" = "$version" ] || {
-        echo "release: the $tree tree is at version $(tree_version "$build/$tree"), win at $version" >&2
-        exit 1
-    }
+    [ "$(tree_version "$build/$tree")" = "$version" ] ||
+        kintrel_fail "the $tree tree is at version $(tree_version "$build/$tree"), win at $version"
 done
 
 # Only this version's files: a build tree may still hold those of an earlier one.
@@ -37,14 +36,11 @@ cp "$build/win/package/kintrel-$version-x64.msi" "$build/win/package/kintrel-$ve
 shopt -s nullglob
 debs=("$build/native/package/kintrel_${version}"[-_]*.deb)
 shopt -u nullglob
-[ ${#debs[@]} -gt 0 ] || {
-    echo "release: no Debian package of $version in $build/native/package" >&2
-    exit 1
-}
+[ ${#debs[@]} -gt 0 ] || kintrel_fail "no Debian package of $version in $build/native/package"
 cp "${debs[@]}" "$dist/"
 
 # The site folder is the whole page; the zip holds it under one folder of the version's name.
-site_stage=$(mktemp -d "${TMPDIR:-/tmp}/kintrel-site.XXXXXX")
+site_stage=$(mktemp -d -t kintrel-site.XXXXXX)
 kintrel_at_exit "rm -rf '$site_stage'"
 cp -r "$build/web/site" "$site_stage/kintrel-$version-web"
 (cd "$site_stage" && cmake -E tar cf "$dist/kintrel-$version-web.zip" --format=zip \

@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/common.sh
 . tools/lib/common.sh
+# shellcheck source=tools/lib/e2e.sh
+. tools/lib/e2e.sh
+KINTREL_FAIL_PREFIX=run:
 build=$KINTREL_BUILD_ROOT
 
 target=native
@@ -21,49 +24,43 @@ case "${1:-}" in
     ;;
 esac
 
-fail() {
-    echo "run: $*" >&2
-    exit 1
-}
-
-game=''
-end_game() { [ -z "$game" ] || kill "$game" 2>/dev/null; }
-
 # The desktop game (native or under Wine) on the virtual display: waits for its first painted
 # board, saves it, then presses Escape and expects a clean end.
 shoot_desktop_game() { # SHOT COMMAND...
-    local shot=$1 window='' painted=no w h pixel
+    local shot=$1 window='' X Y WIDTH HEIGHT
     shift
     "$@" </dev/null >/dev/null 2>&1 &
     game=$!
-    kintrel_at_exit end_game
-    for _ in $(seq 600); do
-        kill -0 "$game" 2>/dev/null || fail "the game ended before it painted its first board"
-        # Only this game's windows, looked up afresh each time: Wine may replace a window's X
-        # counterpart while it sets the window up.
-        window=$(xdotool search --onlyvisible --pid "$game" --name '^[Kk]intrel$' 2>/dev/null |
-            tail -n 1 || true)
-        if [ -n "$window" ] && import -window "$window" "$shot" 2>/dev/null; then
-            # The board is painted once a point of its upper middle turns black.
-            read -r w h < <(identify -format '%w %h\n' "$shot")
-            pixel=$(convert "$shot" -format "%[pixel:p{$((w / 3)),$((h / 3))}]" info:)
-            case "$pixel" in srgb\(0,0,0\) | black) painted=yes && break ;; esac
-        fi
-        sleep 0.1
-    done
-    [ "$painted" = yes ] || fail "the first board was not painted within a minute"
+    kintrel_end_at_exit game
+    if ! kintrel_wait_window '[Kk]intrel' 60 "$game" >/dev/null; then
+        ! kintrel_process_ended "$game" || kintrel_fail "the game ended before it showed its window"
+        kintrel_fail "the game showed no window within a minute"
+    fi
+    kintrel_until 600 first_board_painted ||
+        kintrel_fail "the first board was not painted within a minute"
     echo "run: the first painted board is in $shot"
     # With no window manager the keys go to the window under the pointer.
-    local X Y WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) key Escape
-    timeout 20 tail --pid="$game" -f /dev/null ||
-        fail "the game did not close on Escape and had to be killed"
-    local status=0
-    wait "$game" || status=$?
-    game=
-    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    kintrel_await_end game 20 ||
+        kintrel_fail "the game did not close on Escape and had to be killed"
+    [ "$KINTREL_STATUS" -eq 0 ] || kintrel_fail "the game ended with status $KINTREL_STATUS"
     echo "run: the game closed cleanly"
+}
+
+# True once the game's window shows its board: a point of its upper middle has turned black. The
+# caller's window and shot take the window's id and its picture. Only this game's windows, looked
+# up afresh each time: Wine may replace a window's X counterpart while it sets the window up.
+first_board_painted() {
+    local w h pixel
+    ! kintrel_process_ended "$game" ||
+        kintrel_fail "the game ended before it painted its first board"
+    window=$(kintrel_find_window '[Kk]intrel' "$game") || return 1
+    import -window "$window" "$shot" 2>/dev/null || return 1
+    read -r w h < <(identify -format '%w %h\n' "$shot")
+    pixel=$(convert "$shot" -format "%[pixel:p{$((w / 3)),$((h / 3))}]" info:)
+    case "$pixel" in srgb\(0,0,0\) | black) return 0 ;; esac
+    return 1
 }
 
 # The native desktop game on Qt 6: needs only the native toolchain and Qt (no Wine, no MinGW).
@@ -81,8 +78,8 @@ exe="$build/win/src/win32/app/kintrel.exe"
 windows_setup() { kintrel_install win; }
 windows_build() {
     kintrel_build win -- kintrel
-    # shellcheck source=tools/wine-env.sh
-    . tools/wine-env.sh
+    # shellcheck source=tools/lib/wine-env.sh
+    . tools/lib/wine-env.sh
 }
 windows_start() {
     kintrel_wine_env "$build/play"
@@ -94,11 +91,11 @@ windows_headless() {
     shoot_desktop_game "$build/kintrel-first-board.png" wine "$exe" "$@"
 }
 
-# The page: build/web/site served on 127.0.0.1 (port 8080 or KINTREL_WEB_PORT).
-port="${KINTREL_WEB_PORT:-8080}"
+# The page: build/web/site served on 127.0.0.1 (on KINTREL_WEB_PORT).
+port=$KINTREL_WEB_PORT
 web_setup() {
-    # shellcheck source=tools/web-env.sh
-    . tools/web-env.sh
+    # shellcheck source=tools/lib/web-env.sh
+    . tools/lib/web-env.sh
     kintrel_web_setup
 }
 web_build() { kintrel_web_build; }
@@ -108,7 +105,7 @@ web_start() {
     echo "run: the page is built in $site; any static server can serve that folder"
     coproc server { exec node tools/web/serve.mjs "$site" "$port"; }
     # The server prints its URL once it listens.
-    read -r url <&"${server[0]}" || fail "the server did not start on port $port"
+    read -r url <&"${server[0]}" || kintrel_fail "the server did not start on port $port"
     echo "run: serving $url until Ctrl-C"
     if command -v xdg-open >/dev/null 2>&1; then
         xdg-open "$url" >/dev/null 2>&1 &

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 . tools/lib/common.sh
 build=$KINTREL_BUILD_ROOT
 
-kintrel_install native qt win fuzz web package desktop
+kintrel_install "${KINTREL_PACKAGE_SETS[@]}"
 
 kintrel_build native
 ctest --test-dir "$build/native" --output-on-failure -j2 -LE e2e
@@ -20,10 +20,10 @@ kintrel_build win
 
 # Temporary files of this run only: a second run on the same machine has its own.
 export TMPDIR
-TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/kintrel-test.XXXXXX")
+TMPDIR=$(mktemp -d -t kintrel-test.XXXXXX)
 kintrel_at_exit "rm -rf '$TMPDIR'"
-# shellcheck source=tools/wine-env.sh
-. tools/wine-env.sh
+# shellcheck source=tools/lib/wine-env.sh
+. tools/lib/wine-env.sh
 kintrel_wine_start "$build/win"
 # One at a time: the GUI tests share one display, one focus and one registry.
 ctest --test-dir "$build/win" --output-on-failure -LE install

@@ -3,12 +3,15 @@
 # through the shim that lays Wine's address space out the same way every time (wine-shim/wine).
 # Wine's error messages stay on (they are silent in a passing run): a test process that dies
 # before it writes anything then says why. Any other choice of channels is kept.
-if [ -z "${WINEDEBUG:-}" ] || [ "$WINEDEBUG" = "-all" ]; then
-    WINEDEBUG=-all,err+all
-fi
-export WINEARCH=win64 WINEDEBUG WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-if [ -z "${WINEPREFIX:-}" ]; then
-    echo "wine-run: WINEPREFIX is not set; run the tests through tools/test.sh" >&2
-    exit 1
-fi
-exec "$(dirname "$0")/wine-shim/wine" "$@"
+set -euo pipefail
+# Wine's settings, as every script has them.
+# shellcheck source=tools/lib/defaults.sh
+. "$(dirname "$0")/lib/defaults.sh"
+# shellcheck source=tools/lib/exit.sh
+. "$KINTREL_ROOT/tools/lib/exit.sh"
+KINTREL_FAIL_PREFIX=wine-run:
+
+[ -n "${WINEPREFIX:-}" ] || kintrel_fail "WINEPREFIX is not set; run the tests through tools/test.sh"
+[ "$WINEDEBUG" != -all ] || WINEDEBUG=-all,err+all
+export WINEARCH WINEDEBUG WINEDLLOVERRIDES
+exec "$KINTREL_ROOT/tools/wine-shim/wine" "$@"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gfx/draw_context.hpp"
+#include "kintrel_version.hpp"
 #include "model/puzzle.hpp"
 #include "view/board_geometry.hpp"
 
@@ -42,7 +43,7 @@ inline constexpr gfx::pen baseline{gfx::pen_style::solid, baseline_pen_width, pa
 inline constexpr int congratulations_tenths = 150;
 inline constexpr int title_tenths = 200;
 inline constexpr const char* congratulations_text = "Congratulations ";
-inline constexpr const char* title_text = "Kintrel  v 1.0";
+inline constexpr const char* title_text = "Kintrel  v " KINTREL_VERSION_SHORT_TEXT;
 
 // The whole number, however many digits it has.
 std::string solved_in_text(std::int32_t elapsed_seconds);

@@ -2,12 +2,20 @@
 # Checks the artwork that tools/make-art.sh committed, as a player's desktop and browser read it.
 # Usage: art_files_test.sh ART-DIR WIN32-RES-DIR ICON-SIZE...
 set -euo pipefail
+# shellcheck source=tools/lib/e2e.sh
+. "$(dirname "$0")/../../tools/lib/e2e.sh"
 art=$1
 res=$2
 shift 2
 sizes=("$@")
+# ImageMagick's temporary files (it leaves links to the SVG it renders) go with the work folder.
+kintrel_work_start art
+work=$KINTREL_WORK
+export MAGICK_TEMPORARY_PATH=$work
+# The checks are independent: each fault is said as every script says one (in a subshell, which
+# the failure ends), and the checks go on; the script fails at the end if any did.
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fail() { (kintrel_fail "$@") || failures=$((failures + 1)); }
 size_of() { identify -format '%wx%h' "$1"; }
 # Pixels that differ by more than FUZZ between two pictures of one size.
 differing() { # FUZZ A B
@@ -36,8 +44,6 @@ echo "ok: the scale-1 pictures are the Win32 program's"
 
 # A drawing at scale 2 is twice the size, and more than its scale-1 picture magnified: its
 # rims, marks and texts are drawn anew.
-work=$(mktemp -d /tmp/kintrel-art.XXXXXX)
-trap 'rm -rf "$work"' EXIT
 for name in help_face_green help_face_red help_face_blue help_picture; do
     one=$(size_of "$art/$name.png")
     w=${one%x*}
@@ -70,4 +76,4 @@ outside=$(convert "$m" -fill black -draw "circle 256,256 256,52" -format '%[fx:m
 [ "$(convert "$m" -format '%[fx:maxima]' info:)" != 0 ] || fail "the maskable icon is all black"
 echo "ok: the maskable icon's safe zone"
 
-[ "$failures" = 0 ] || exit 1
+[ "$failures" = 0 ] || kintrel_fail "$failures of the checks"

@@ -5,9 +5,7 @@
 set -euo pipefail
 game=$1
 here=$(dirname "$0")
-# The virtual display and the window and pixel helpers that the run script also uses.
-# shellcheck source=tools/lib/display.sh
-. "$here/../../tools/lib/display.sh"
+# The work folder, failing, clean-up at exit and the display, as the run script has them.
 # shellcheck source=tools/lib/e2e.sh
 . "$here/../../tools/lib/e2e.sh"
 
@@ -20,10 +18,8 @@ mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
 "$game" </dev/null >"$work/out.log" 2>&1 &
-# shellcheck disable=SC2034 # kintrel_await_end and kintrel_end read it by name
 pid=$!
-wid=$(kintrel_wait_window Kintrel)
-[ -n "$wid" ] || kintrel_fail "no window titled Kintrel"
+wid=$(kintrel_wait_window Kintrel 30 "$pid") || kintrel_fail "no window titled Kintrel"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 echo "window $wid at $X,$Y, ${WIDTH}x$HEIGHT"
 if [ "$WIDTH" != 632 ] || [ "$HEIGHT" != 720 ]; then

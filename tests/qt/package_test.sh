@@ -6,9 +6,7 @@
 set -euo pipefail
 build=$1
 here=$(dirname "$0")
-# The virtual display and the window and pixel helpers that the run script also uses.
-# shellcheck source=tools/lib/display.sh
-. "$here/../../tools/lib/display.sh"
+# The work folder, failing, clean-up at exit and the display, as the run script has them.
 # shellcheck source=tools/lib/e2e.sh
 . "$here/../../tools/lib/e2e.sh"
 
@@ -19,8 +17,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb="$build/package/kintrel_${version}_amd64.deb"
 rm -f "$deb"
 (cd "$build" && cpack --config CPackConfig.cmake >"$work/cpack.log" 2>&1) ||
-    { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
-[ -f "$deb" ] || { ls "$build/package" || true; echo "FAIL: no $deb"; exit 1; }
+    kintrel_fail "cpack (its log follows)"
+[ -f "$deb" ] || kintrel_fail "no $deb; $build/package holds: $(ls "$build/package" 2>&1)"
 echo "ok: built $(basename "$deb")"
 
 app_id=org.kintrel.Kintrel
@@ -37,95 +35,90 @@ expected+=$'\n'"./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 for size in "${sizes[@]}"; do
     expected+=$'\n'"./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png"
 done
-if [ "$(cat "$work/files.txt")" != "$(sort <<<"$expected")" ]; then
-    echo "FAIL: the package holds:"
-    cat "$work/files.txt"
-    echo "expected:"
-    sort <<<"$expected"
-    exit 1
-fi
+[ "$(cat "$work/files.txt")" = "$(sort <<<"$expected")" ] ||
+    kintrel_fail "the package holds:"$'\n'"$(cat "$work/files.txt")"$'\n'"expected:"$'\n'"$(
+        sort <<<"$expected")"
 echo "ok: file list"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-dejavu-core \
     fonts-liberation; do
-    grep -q "\b$needed\b" <<<"$depends" || { echo "FAIL: Depends lacks $needed: $depends"; exit 1; }
+    grep -q "\b$needed\b" <<<"$depends" || kintrel_fail "Depends lacks $needed: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || { echo "FAIL: architecture"; exit 1; }
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "FAIL: section"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || kintrel_fail "architecture"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || kintrel_fail "section"
 echo "ok: Depends: $depends"
 
 # What Debian's own checker says, every tag at every level: none is left. The classification
 # lines (not faults) are asked for too, as the sign that it read this package.
 lintian -EvI --pedantic -L +classification --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 ||
-    { cat "$work/lintian.txt"; echo "FAIL: lintian"; exit 1; }
-if grep -E '^[EWIPX]: ' "$work/lintian.txt"; then
-    echo "FAIL: lintian found the tags above"
-    exit 1
+    kintrel_fail "lintian:"$'\n'"$(cat "$work/lintian.txt")"
+if tags=$(grep -E '^[EWIPX]: ' "$work/lintian.txt"); then
+    kintrel_fail "lintian found these tags:"$'\n'"$tags"
 fi
 grep -qx "C: kintrel: trimmed-field Version $version" "$work/lintian.txt" ||
-    { cat "$work/lintian.txt"; echo "FAIL: lintian did not read the package"; exit 1; }
+    kintrel_fail "lintian did not read the package:"$'\n'"$(cat "$work/lintian.txt")"
 echo "ok: lintian -EvI --pedantic: no tag at any level"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
-    { echo "FAIL: desktop-file-validate"; exit 1; }
+    kintrel_fail "desktop-file-validate"
 grep -qx 'Exec=/usr/games/kintrel' "$root/usr/share/applications/$app_id.desktop" ||
-    { echo "FAIL: the menu entry does not start /usr/games/kintrel"; exit 1; }
+    kintrel_fail "the menu entry does not start /usr/games/kintrel"
 grep -qx "Icon=$app_id" "$root/usr/share/applications/$app_id.desktop" ||
-    { echo "FAIL: the menu entry's icon is not $app_id"; exit 1; }
+    kintrel_fail "the menu entry's icon is not $app_id"
 for size in "${sizes[@]}"; do
     got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
-    [ "$got" = "${size}x$size" ] || { echo "FAIL: icon $size is $got"; exit 1; }
+    [ "$got" = "${size}x$size" ] || kintrel_fail "icon $size is $got"
 done
 got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg")
-[ "$got" = 256x256 ] || { echo "FAIL: the scalable icon reads as $got"; exit 1; }
+[ "$got" = 256x256 ] || kintrel_fail "the scalable icon reads as $got"
 echo "ok: desktop entry and icons"
 
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
-    { cat "$work/appstream.txt"; echo "FAIL: appstreamcli validate --no-net"; exit 1; }
+    kintrel_fail "appstreamcli validate --no-net:"$'\n'"$(cat "$work/appstream.txt")"
 # The newest release is this version, with the date of its CHANGELOG.md heading.
 heading=$(grep -m1 -E '^## [0-9]' "$here/../../CHANGELOG.md")
 date=$(sed -E 's/^## [^ ]+ \(([0-9-]+)\)$/\1/' <<<"$heading")
 grep -q "<release version=\"$version\" date=\"$date\">" "$metainfo" ||
-    { echo "FAIL: the metainfo names no release $version of $date"; exit 1; }
+    kintrel_fail "the metainfo names no release $version of $date"
 grep -q "<id>$app_id</id>" "$metainfo" && grep -q "<launchable type=\"desktop-id\">$app_id.desktop<" \
-    "$metainfo" || { echo "FAIL: the metainfo's id or launchable"; exit 1; }
+    "$metainfo" || kintrel_fail "the metainfo's id or launchable"
 # The screenshot named there is our own first-board picture, at the size the metainfo gives.
 shot=$(identify -format '%w" height="%h' "$here/../../src/qt/packaging/first-board.png")
 grep -q "<image type=\"source\" width=\"$shot\">https://[^<]*/screenshots/first-board.png</image>" \
-    "$metainfo" || { echo "FAIL: the metainfo's screenshot is not first-board.png ($shot)"; exit 1; }
+    "$metainfo" || kintrel_fail "the metainfo's screenshot is not first-board.png ($shot)"
 echo "ok: appstreamcli validate --no-net; release $version of $date; the screenshot"
 
 changelog=$(zcat "$root/usr/share/doc/kintrel/changelog.gz")
 [ "$(head -n 1 <<<"$changelog")" = "kintrel ($version) unstable; urgency=medium" ] ||
-    { echo "FAIL: changelog starts: $(head -n 1 <<<"$changelog")"; exit 1; }
+    kintrel_fail "changelog starts: $(head -n 1 <<<"$changelog")"
 # Every item of the newest CHANGELOG.md entry is there, with its first words.
 awk '/^## /{n++} n==1 && /^- /{print substr($0, 3, 30)}' "$here/../../CHANGELOG.md" |
     while read -r words; do
-        grep -qF "  * $words" <<<"$changelog" || { echo "FAIL: changelog lacks '$words'"; exit 1; }
+        grep -qF "  * $words" <<<"$changelog" || kintrel_fail "changelog lacks '$words'"
     done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
-    "$root/usr/share/doc/kintrel/copyright" || { echo "FAIL: copyright is not DEP-5"; exit 1; }
+    "$root/usr/share/doc/kintrel/copyright" || kintrel_fail "copyright is not DEP-5"
 echo "ok: changelog made from CHANGELOG.md, machine-readable copyright"
 
 # --help and --version answer with no display at all; a wrong argument is a usage error.
 program="$root/usr/games/kintrel"
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 out=$("${no_display[@]}" "$program" --version 2>"$work/err.txt") ||
-    { echo "FAIL: --version exit status $?"; exit 1; }
+    kintrel_fail "--version exit status $?"
 [ "$out" = "kintrel $version" ] && [ ! -s "$work/err.txt" ] ||
-    { echo "FAIL: --version printed '$out' $(cat "$work/err.txt")"; exit 1; }
+    kintrel_fail "--version printed '$out' $(cat "$work/err.txt")"
 out=$("${no_display[@]}" "$program" --help 2>"$work/err.txt") ||
-    { echo "FAIL: --help exit status $?"; exit 1; }
+    kintrel_fail "--help exit status $?"
 [[ "$out" == "Usage: kintrel [--help | --version]"* ]] && [ ! -s "$work/err.txt" ] ||
-    { echo "FAIL: --help printed '$out' $(cat "$work/err.txt")"; exit 1; }
+    kintrel_fail "--help printed '$out' $(cat "$work/err.txt")"
 status=0
 out=$("${no_display[@]}" "$program" --no-such-option 2>"$work/err.txt") || status=$?
 [ "$status" = 2 ] && [ -z "$out" ] && grep -q '^Usage: kintrel' "$work/err.txt" ||
-    { echo "FAIL: a wrong option gave status $status, '$out', $(cat "$work/err.txt")"; exit 1; }
+    kintrel_fail "a wrong option gave status $status, '$out', $(cat "$work/err.txt")"
 echo "ok: --version, --help and a wrong option, with no display"
 
 kintrel_display_start
@@ -133,15 +126,14 @@ kintrel_end_at_exit pid
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
-"$root/usr/games/kintrel" </dev/null >"$work/out.txt" 2>&1 &
-# shellcheck disable=SC2034 # kintrel_await_end and kintrel_end read it by name
+"$root/usr/games/kintrel" </dev/null >"$work/out.log" 2>&1 &
 pid=$!
-wid=$(kintrel_wait_window Kintrel)
-[ -n "$wid" ] || { cat "$work/out.txt"; echo "FAIL: the unpacked program showed no window"; exit 1; }
+wid=$(kintrel_wait_window Kintrel 30 "$pid") ||
+    kintrel_fail "the unpacked program showed no window"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 xdotool mousemove $((X + 300)) $((Y + 300)) key Escape
-kintrel_await_end pid || { echo "FAIL: Escape did not end the program"; exit 1; }
-[ "$KINTREL_STATUS" = 0 ] || { cat "$work/out.txt"; echo "FAIL: exit status $KINTREL_STATUS"; exit 1; }
+kintrel_await_end pid || kintrel_fail "Escape did not end the program"
+[ "$KINTREL_STATUS" = 0 ] || kintrel_fail "exit status $KINTREL_STATUS"
 grep -qx 'Level=0' "$XDG_CONFIG_HOME/Tallow Brightmesh/kintrel.conf" ||
-    { echo "FAIL: no level stored"; exit 1; }
+    kintrel_fail "no level stored"
 echo "ok: the unpacked program started, showed its window and ended on Escape"

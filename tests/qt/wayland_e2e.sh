@@ -9,8 +9,7 @@
 set -euo pipefail
 game=$1
 here=$(dirname "$0")
-# shellcheck source=tools/lib/display.sh
-. "$here/../../tools/lib/display.sh"
+# The work folder, failing, clean-up at exit and the display, as the run script has them.
 # shellcheck source=tools/lib/e2e.sh
 . "$here/../../tools/lib/e2e.sh"
 

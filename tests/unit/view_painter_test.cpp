@@ -1,6 +1,7 @@
 // Board painting on a recording context: layer order, texts, banner, small boards and failures.
 #include "view/board_painter.hpp"
 
+#include "kintrel_version.hpp"
 #include "paint_pass.hpp"
 #include "view/board_geometry.hpp"
 #include "view_fake_dc_test.hpp"
@@ -26,6 +27,10 @@ using kintrel::view::point;
 using kintrel::view::rect;
 using kintrel::view::segment;
 namespace model = kintrel::model;
+
+// The title names the project version's first two fields.
+const std::string expected_title = "Kintrel  v " + std::to_string(KINTREL_VERSION_MAJOR) + "." +
+                                   std::to_string(KINTREL_VERSION_MINOR);
 
 const pen_info grid_pen{pen_style::solid, 2, 0x406F40};
 const pen_info yellow_pen{pen_style::solid, 5, 0x00FFFF};
@@ -256,13 +261,13 @@ TEST_F(painter, empty_masks_draw_no_factor_line_and_no_square) {
         EXPECT_EQ(dc.texts[2 * k].text, "0");
         EXPECT_EQ(bars[k].to.y, 733 + 5 * game.target_coeffs[16 - k]);
     }
-    ASSERT_NE(dc.find_text("Kintrel  v 1.0"), nullptr);
+    ASSERT_NE(dc.find_text(expected_title), nullptr);
 }
 
 TEST_F(painter, title_on_black_in_the_20_point_font) {
     paint();
     const drawn_text& title = dc.texts.back();
-    EXPECT_EQ(title.text, "Kintrel  v 1.0");
+    EXPECT_EQ(title.text, expected_title);
     EXPECT_EQ((point{title.x, title.y}), (point{506, 34}));
     EXPECT_EQ(title.background, 0x000000u);
     EXPECT_EQ(title.text_color, 0xFFFFFFu);
@@ -343,12 +348,12 @@ TEST_P(too_small_board, draws_only_background_labels_baseline_and_title) {
     std::vector<std::string> texts;
     for (const drawn_text& t : dc.texts) {
         texts.push_back(t.text);
-        if (t.text != "Kintrel  v 1.0") {
+        if (t.text != expected_title) {
             EXPECT_EQ(t.x, 65) << t.text;
         }
     }
     EXPECT_EQ(texts,
-              (std::vector<std::string>{"Total", "+", "Error", "-", "Target", "Kintrel  v 1.0"}));
+              (std::vector<std::string>{"Total", "+", "Error", "-", "Target", expected_title}));
     EXPECT_EQ(dc.texts.back().x, 50 + 12 * c.cell);
 }
 
@@ -442,7 +447,7 @@ TEST_F(painter, failing_error_pen_takes_numbers_and_labels_with_it) {
     dc.pen_fails = [](const pen_info& p) { return p == error_pen; };
     paint();
     ASSERT_EQ(dc.texts.size(), 1u);
-    EXPECT_EQ(dc.texts[0].text, "Kintrel  v 1.0");
+    EXPECT_EQ(dc.texts[0].text, expected_title);
 }
 
 TEST_F(painter, every_text_carries_its_font_and_colours) {
@@ -453,9 +458,7 @@ TEST_F(painter, every_text_carries_its_font_and_colours) {
                             t.text.rfind("Solved in", 0) == 0;
         EXPECT_EQ(t.text_color, 0xFFFFFFu) << t.text;
         EXPECT_EQ(t.background, banner ? 0x006000u : 0x000000u) << t.text;
-        const int tenths = t.text == "Congratulations " ? 150
-                           : t.text == "Kintrel  v 1.0" ? 200
-                                                        : 0;
+        const int tenths = t.text == "Congratulations " ? 150 : t.text == expected_title ? 200 : 0;
         EXPECT_EQ(t.font_tenths, tenths) << t.text;
     }
 }

@@ -5,36 +5,35 @@
 #   packages_test.sh install MSI NEXT_MSI EXE ICON VERSION NEXT_VERSION
 # The install test needs the prefix and the display that tools/test.sh sets up.
 set -euo pipefail
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# Failing, clean-up at exit, a work folder and the window wait, as the other test scripts have
+# them.
+# shellcheck source=tools/lib/e2e.sh
+. "$(dirname "$0")/../../tools/lib/e2e.sh"
 
 # --- the zip ---
 
 check_zip() { # ZIP EXE VERSION
     local zip=$1 exe=$2 version=$3 folder
-    unpacked=$(mktemp -d "${TMPDIR:-/tmp}/kintrel-zip.XXXXXX")
-    trap 'rm -rf "$unpacked"' EXIT
-    local dir=$unpacked
-    unzip -tq "$zip" >/dev/null || fail "unzip finds the archive damaged"
+    kintrel_work_start zip
+    local dir=$KINTREL_WORK
+    unzip -tq "$zip" >/dev/null || kintrel_fail "unzip finds the archive damaged"
     unzip -q "$zip" -d "$dir"
     folder="$dir/kintrel-$version-win64"
     [ "$(cd "$dir" && find . -type f | sort | tr '\n' ' ')" = \
         "./kintrel-$version-win64/README.txt ./kintrel-$version-win64/kintrel.exe " ] ||
-        fail "the archive holds: $(cd "$dir" && find . | tr '\n' ' ')"
-    cmp -s "$folder/kintrel.exe" "$exe" || fail "kintrel.exe in the zip is not the one built"
+        kintrel_fail "the archive holds: $(cd "$dir" && find . | tr '\n' ' ')"
+    cmp -s "$folder/kintrel.exe" "$exe" ||
+        kintrel_fail "kintrel.exe in the zip is not the one built"
     local readme="$folder/README.txt" lines crlf
     lines=$(wc -l <"$readme")
     crlf=$(grep -c $'\r$' "$readme" || true)
     [ "$lines" -ge 5 ] && [ "$crlf" = "$lines" ] ||
-        fail "README.txt: $crlf of $lines lines end in CR LF"
+        kintrel_fail "README.txt: $crlf of $lines lines end in CR LF"
     [ "$(tail -c 2 "$readme" | od -An -c | tr -d ' ')" = '\r\n' ] ||
-        fail "README.txt does not end with a line end"
-    grep -q "Kintrel $version" "$readme" || fail "README.txt does not name version $version"
+        kintrel_fail "README.txt does not end with a line end"
+    grep -q "Kintrel $version" "$readme" || kintrel_fail "README.txt does not name version $version"
     grep -q 'HKEY_CURRENT_USER\\Software\\Tallow Brightmesh\\kintrel\\Configure' "$readme" ||
-        fail "README.txt does not say where the level is stored"
+        kintrel_fail "README.txt does not say where the level is stored"
     echo "zip: kintrel.exe and README.txt of $version"
 }
 
@@ -84,18 +83,19 @@ shortcuts() {
 expect_installed() { # VERSION EXE
     local version=$1 exe=$2 entries
     cmp -s "$(program_dir)/kintrel.exe" "$exe" ||
-        fail "$version: Program Files\\Kintrel\\kintrel.exe is not the program built"
-    [ "$(shortcuts | wc -l)" = 1 ] || fail "$version: shortcuts: $(shortcuts)"
+        kintrel_fail "$version: Program Files\\Kintrel\\kintrel.exe is not the program built"
+    [ "$(shortcuts | wc -l)" = 1 ] || kintrel_fail "$version: shortcuts: $(shortcuts)"
     entries=$(kintrel_entries)
-    [ "$(echo "$entries" | grep -c .)" = 1 ] || fail "$version: installed-programs entries: $entries"
+    [ "$(echo "$entries" | grep -c .)" = 1 ] ||
+        kintrel_fail "$version: installed-programs entries: $entries"
     [ "$(echo "$entries" | cut -d'|' -f2-)" = "$version|Tallow Brightmesh" ] ||
-        fail "entry: $entries (want version $version, publisher Tallow Brightmesh)"
+        kintrel_fail "entry: $entries (want version $version, publisher Tallow Brightmesh)"
 }
 
 expect_removed() { # WHEN
-    [ ! -e "$(program_dir)" ] || fail "$1: Program Files\\Kintrel is still there"
-    [ -z "$(shortcuts)" ] || fail "$1: the shortcut is still there: $(shortcuts)"
-    [ -z "$(kintrel_entries)" ] || fail "$1: still listed: $(kintrel_entries)"
+    [ ! -e "$(program_dir)" ] || kintrel_fail "$1: Program Files\\Kintrel is still there"
+    [ -z "$(shortcuts)" ] || kintrel_fail "$1: the shortcut is still there: $(shortcuts)"
+    [ -z "$(kintrel_entries)" ] || kintrel_fail "$1: still listed: $(kintrel_entries)"
 }
 
 # The path a shortcut points at, as Windows writes it in the link (its local base path).
@@ -108,88 +108,87 @@ shortcut_icon() { # LNK
     tr -d '\000' <"$1" | grep -a -o '[A-Z]:\\[^:[:cntrl:]]*\.ico' | head -n 1
 }
 
+focused_title() { xdotool getwindowfocus getwindowname 2>/dev/null || true; }
+game_has_focus() { [ "$(focused_title)" = kintrel ]; }
+
 play_from_shortcut() { # LNK INSTALLED_EXE ICON: start the game from the shortcut, then Escape
-    local lnk=$1 target icon window status=0
+    local lnk=$1 target icon status=0
     target=$(shortcut_target "$lnk")
-    [ -n "$target" ] || fail "no program path in $lnk"
+    [ -n "$target" ] || kintrel_fail "no program path in $lnk"
     [ "$(winepath -u "$target" 2>/dev/null)" -ef "$2" ] ||
-        fail "the shortcut points at $target, not at the installed program"
+        kintrel_fail "the shortcut points at $target, not at the installed program"
     icon=$(shortcut_icon "$lnk")
     [ -n "$icon" ] && cmp -s "$(winepath -u "$icon" 2>/dev/null)" "$3" ||
-        fail "the shortcut's icon '$icon' is not kintrel.ico"
-    # start.exe opens the link as Explorer would and waits for the program it starts.
+        kintrel_fail "the shortcut's icon '$icon' is not kintrel.ico"
+    # start.exe opens the link as Explorer would and waits for the program it starts. A failed
+    # check ends the script: the game goes with it.
+    kintrel_end_at_exit game
     timeout 120 wine start /wait /unix "$lnk" </dev/null >/dev/null 2>&1 &
     game=$!
-    # A failed check ends the script: the game goes with it.
-    trap 'kill "$game" 2>/dev/null || true' EXIT
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^kintrel$' 2>/dev/null |
-        head -n 1) || true
-    [ -n "$window" ] || fail "no window titled kintrel appeared after starting $lnk"
+    # The window is kintrel.exe's, not start.exe's: no process to match it to.
+    kintrel_wait_window kintrel 60 >/dev/null ||
+        kintrel_fail "no window titled kintrel appeared after starting $lnk"
     # Wine hands the keyboard focus to the new window by itself; the key waits for that. The
     # focused window is asked for its title, not its id: Wine may replace a window's X
     # counterpart while it sets the window up.
-    local focused=
-    for _ in $(seq 300); do
-        focused=$(xdotool getwindowfocus getwindowname 2>/dev/null || true)
-        [ "$focused" != kintrel ] || break
-        sleep 0.1
-    done
-    [ "$focused" = kintrel ] || fail "the game window never took the keyboard focus ('$focused')"
+    kintrel_until 300 game_has_focus ||
+        kintrel_fail "the game window never took the keyboard focus ('$(focused_title)')"
     xdotool key Escape
     # The key's release can be lost when the window closes on the press.
     xdotool keyup Escape
     wait "$game" || status=$?
-    trap - EXIT
-    [ "$status" = 0 ] || fail "the game started from the shortcut ended with status $status"
+    game=
+    [ "$status" = 0 ] || kintrel_fail "the game started from the shortcut ended with status $status"
 }
 
 check_install() { # MSI NEXT_MSI EXE ICON VERSION NEXT_VERSION
     local msi=$1 next_msi=$2 exe=$3 icon=$4 version=$5 next_version=$6 code
     [ -n "${WINEPREFIX:-}" ] && [ -n "${DISPLAY:-}" ] ||
-        fail "needs the Wine prefix and display of tools/test.sh"
+        kintrel_fail "needs the Wine prefix and display of tools/test.sh"
 
     # A run that was killed half-way may have left the game installed.
     for code in $(kintrel_entries | sed -n 's/.*\\\({[0-9A-F-]*}\)|.*/\1/p'); do
-        msiexec /x "$code" /qn || fail "could not remove $code left by an earlier run"
+        msiexec /x "$code" /qn || kintrel_fail "could not remove $code left by an earlier run"
     done
     expect_removed "before the test"
     quiet_wine reg delete "$level_key" /f || true
-    [ -z "$(stored_level)" ] || fail "the level could not be cleared"
+    [ -z "$(stored_level)" ] || kintrel_fail "the level could not be cleared"
 
-    msiexec /i "$msi" /qn || fail "msiexec /i $msi failed with status $?"
+    msiexec /i "$msi" /qn || kintrel_fail "msiexec /i $msi failed with status $?"
     expect_installed "$version" "$exe"
     # The icon of the installed-programs list, kept by Windows Installer.
     local product_icon
     product_icon=$(reg_query 'HKLM\Software\Classes\Installer\Products' /s |
         awk '$1 == "ProductIcon" { print $3 }')
     [ -n "$product_icon" ] && cmp -s "$(winepath -u "$product_icon" 2>/dev/null)" "$icon" ||
-        fail "the product icon '$product_icon' is not kintrel.ico"
+        kintrel_fail "the product icon '$product_icon' is not kintrel.ico"
     echo "install: $version in Program Files, one shortcut, listed with its publisher and icon"
 
     play_from_shortcut "$(shortcuts)" "$(program_dir)/kintrel.exe" "$icon"
     [ "$(stored_level)" = "REG_DWORD 0x0" ] ||
-        fail "after Escape the game stored '$(stored_level)', not Easy (0)"
+        kintrel_fail "after Escape the game stored '$(stored_level)', not Easy (0)"
     echo "shortcut: with the icon, it starts the installed game, which stores its level at Escape"
 
-    msiexec /x "$msi" /qn || fail "msiexec /x $msi failed with status $?"
+    msiexec /x "$msi" /qn || kintrel_fail "msiexec /x $msi failed with status $?"
     expect_removed "after msiexec /x"
     [ "$(stored_level)" = "REG_DWORD 0x0" ] ||
-        fail "removal touched the player's level: '$(stored_level)'"
+        kintrel_fail "removal touched the player's level: '$(stored_level)'"
     echo "remove: program, shortcut and entry gone, the stored level kept"
 
-    msiexec /i "$msi" /qn || fail "msiexec /i $msi (again) failed with status $?"
-    msiexec /i "$next_msi" /qn || fail "msiexec /i $next_msi failed with status $?"
+    msiexec /i "$msi" /qn || kintrel_fail "msiexec /i $msi (again) failed with status $?"
+    msiexec /i "$next_msi" /qn || kintrel_fail "msiexec /i $next_msi failed with status $?"
     expect_installed "$next_version" "$exe"
     echo "upgrade: $next_version replaced $version, one entry"
     if msiexec /i "$msi" /qn; then
-        fail "the older $version installed over $next_version"
+        kintrel_fail "the older $version installed over $next_version"
     fi
     expect_installed "$next_version" "$exe"
     echo "downgrade: $version refused over $next_version"
 
-    msiexec /x "$next_msi" /qn || fail "msiexec /x $next_msi failed with status $?"
+    msiexec /x "$next_msi" /qn || kintrel_fail "msiexec /x $next_msi failed with status $?"
     expect_removed "after removing $next_version"
-    [ "$(stored_level)" = "REG_DWORD 0x0" ] || fail "the upgrade lost the level: '$(stored_level)'"
+    [ "$(stored_level)" = "REG_DWORD 0x0" ] ||
+        kintrel_fail "the upgrade lost the level: '$(stored_level)'"
     quiet_wine reg delete "$level_key" /f || true
 }
 
@@ -203,7 +202,7 @@ install)
     check_install "$@"
     ;;
 *)
-    echo "usage: $0 zip ZIP EXE VERSION | install MSI NEXT_MSI EXE ICON VERSION NEXT_VERSION" >&2
-    exit 2
+    kintrel_fail -s 2 "usage: $0 zip ZIP EXE VERSION |" \
+        "install MSI NEXT_MSI EXE ICON VERSION NEXT_VERSION"
     ;;
 esac

@@ -1,5 +1,6 @@
 // The painted board read back pixel by pixel from a real GDI memory device context.
 #include "framework/dc.hpp"
+#include "kintrel_version.hpp"
 #include "paint_pass.hpp"
 #include "view/board_geometry.hpp"
 
@@ -236,7 +237,10 @@ TEST_F(board_pixels, green_baseline_lies_over_the_roots_of_the_bars) {
 
 TEST_F(board_pixels, title_in_the_20_point_font_on_black) {
     paint();
-    expect_text(506, 34, "Kintrel  v 1.0", black, 200);
+    // The title names the project version's first two fields.
+    const std::string title = "Kintrel  v " + std::to_string(KINTREL_VERSION_MAJOR) + "." +
+                              std::to_string(KINTREL_VERSION_MINOR);
+    expect_text(506, 34, title, black, 200);
 }
 
 TEST_F(board_pixels, solved_panel) {

@@ -532,6 +532,19 @@ TEST(DialogTemplates, TheGameWindowsTemplateIsTheSharedControlTable) {
     expect_template_matches(read_dialog(IDD_KINTREL_DIALOG), s::game_client, table);
 }
 
+// The About box that nothing shows still names the version the program is: the project
+// version's first two fields.
+TEST(DialogTemplates, TheAboutBoxNamesTheProjectVersion) {
+    const std::string version =
+        std::to_string(KINTREL_VERSION_MAJOR) + "." + std::to_string(KINTREL_VERSION_MINOR);
+    const dialog_template about = read_dialog(IDD_ABOUTBOX);
+    std::vector<std::wstring> texts;
+    for (const template_item& item : about.items)
+        texts.push_back(item.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), widen_utf8("kintrel, Version " + version)),
+              texts.end());
+}
+
 TEST(DialogTemplates, TheHelpPicturesTemplateIsTheSharedControlTable) {
     namespace s = kintrel::session;
     const std::vector<table_row> table{{s::help_control(s::help_ok), IDOK},

@@ -3,10 +3,11 @@
 # Trees: native (g++ and Qt), win (MinGW-w64), web (Emscripten), fuzz (clang with libFuzzer).
 # shellcheck shell=bash
 
-: "${KINTREL_ROOT:=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}"
+# shellcheck source=tools/lib/defaults.sh
+. "$(dirname "${BASH_SOURCE[0]}")/defaults.sh"
 
 kintrel_tree_dir() { # TREE: the tree's folder under the build root
-    echo "${KINTREL_BUILD_ROOT:-$KINTREL_ROOT/build}/$1"
+    echo "$KINTREL_BUILD_ROOT/$1"
 }
 
 kintrel_configure() { # TREE [DIR]: configures from the preset TREE into DIR (default: the build root)

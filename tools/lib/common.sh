@@ -1,10 +1,9 @@
-# Sourced by every script in tools/: the repository's top, the build root (KINTREL_BUILD_ROOT,
-# passed on to the scripts it calls) and the shared helpers.
+# Sourced by every script in tools/: the defaults (the repository's top, the build root, ...),
+# failing and the clean-up at exit, the package sets, the trees and the virtual display.
 # shellcheck shell=bash
 
-KINTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-export KINTREL_BUILD_ROOT="${KINTREL_BUILD_ROOT:-$KINTREL_ROOT/build}"
-
+# shellcheck source=tools/lib/defaults.sh
+. "$(dirname "${BASH_SOURCE[0]}")/defaults.sh"
 # shellcheck source=tools/lib/exit.sh
 . "$KINTREL_ROOT/tools/lib/exit.sh"
 # shellcheck source=tools/lib/setup.sh

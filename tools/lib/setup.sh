@@ -5,6 +5,9 @@
 # and an X11 window manager for the Qt program's start tests).
 # shellcheck shell=bash
 
+# Every set, as tools/setup.sh with no argument and tools/test.sh install them.
+KINTREL_PACKAGE_SETS=(native qt win fuzz web package desktop)
+
 kintrel_packages() { # SET: prints "PACKAGE" or "PACKAGE norecommends", one a line
     local base=(cmake ninja-build g++ googletest) p
     case "$1" in
@@ -30,7 +33,8 @@ kintrel_packages() { # SET: prints "PACKAGE" or "PACKAGE norecommends", one a li
         ;;
     web)
         # Node.js and npm only when the machine has none of its own.
-        p=(emscripten chromium imagemagick cmake ninja-build fonts-dejavu-core x11-utils)
+        # xdpyinfo (x11-utils) tells tools/run.sh --web whether a display is there.
+        p=(emscripten chromium cmake ninja-build fonts-dejavu-core x11-utils)
         command -v node >/dev/null 2>&1 || p+=(nodejs)
         command -v npm >/dev/null 2>&1 || p+=(npm)
         printf '%s norecommends\n' "${p[@]}"
@@ -44,7 +48,7 @@ kintrel_packages() { # SET: prints "PACKAGE" or "PACKAGE norecommends", one a li
         printf '%s norecommends\n' weston qt6-wayland openbox
         ;;
     *)
-        echo "setup: no package set named '$1' (native, qt, win, fuzz, web, package, desktop)" >&2
+        echo "setup: no package set named '$1' (${KINTREL_PACKAGE_SETS[*]})" >&2
         return 1
         ;;
     esac

@@ -5,18 +5,18 @@
 # shellcheck shell=bash
 
 # shellcheck source=tools/lib/display.sh
-. "$(dirname "${BASH_SOURCE[0]}")/lib/display.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 
 # Every wine started from here on, by name, goes through the shim that fixes its address space.
-KINTREL_WINE_SHIM="$(cd "$(dirname "${BASH_SOURCE[0]}")/wine-shim" && pwd)"
+KINTREL_WINE_SHIM="$KINTREL_ROOT/tools/wine-shim"
 
 kintrel_wine_env() { # BUILD_DIR: exports the prefix that lives inside this build tree
     case ":$PATH:" in
     *":$KINTREL_WINE_SHIM:"*) ;;
     *) export PATH="$KINTREL_WINE_SHIM:$PATH" ;;
     esac
-    export WINEPREFIX="$1/wineprefix" WINEARCH=win64 WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # With Wine's settings from tools/lib/defaults.sh.
+    export WINEPREFIX="$1/wineprefix" WINEARCH WINEDEBUG WINEDLLOVERRIDES
     KINTREL_WINE_BUILD="$1"
 }
 

@@ -3,10 +3,10 @@
 # shellcheck shell=bash
 
 # shellcheck source=tools/lib/common.sh
-. "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# Debian's Emscripten, Chromium and ImageMagick (the page's pictures come from the Win32
-# bitmaps); Node.js and npm when the machine has none of its own.
+# Debian's Emscripten and Chromium (the page's pictures are the committed PNG files of src/art),
+# Node.js and npm when the machine has none of its own.
 kintrel_web_setup() {
     kintrel_install web
     kintrel_web_toolchain_env
