@@ -108,7 +108,8 @@ for (const s of screens)
               return { id: e.id, x: r.x + document.body.scrollLeft,
                        y: r.y + document.body.scrollTop, w: r.width, h: r.height };
             }));
-      expect(controls.length).toBe(8);
+      // "?", three level buttons, Exit, New, Reset, Undo, Redo and the notice.
+      expect(controls.length).toBe(10);
       for (const c of controls) {
         if (c.id !== 'notice') {
           expect(c.w, c.id).toBeGreaterThanOrEqual(24);
