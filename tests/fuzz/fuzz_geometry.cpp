@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -45,17 +46,21 @@ bool same(view::point p, i64 x, i64 y) {
 
 void check_button_row(FuzzedDataProvider& in, int width, int n, int c,
                       const view::board_geometry& g) {
-    const int reset_width = in.ConsumeIntegralInRange<int>(0, 4096);
-    const int new_width = in.ConsumeIntegralInRange<int>(0, 4096);
-    const view::button_row_layout row = view::layout_button_row(
-        width, n, c, static_cast<int>(fz::origin_y), reset_width, new_width);
+    // Up to five buttons: the Win32 row's three and the others' two more.
+    std::vector<int> widths(in.ConsumeIntegralInRange<std::size_t>(0, 5));
+    for (int& w : widths)
+        w = in.ConsumeIntegralInRange<int>(0, 4096);
+    const view::button_row_layout row =
+        view::layout_button_row(width, n, c, static_cast<int>(fz::origin_y), widths);
     const i64 step = fz::truncating_div(width, 8);
-    const i64 new_x = fz::truncating_div(reset_width, 2) + 2 * step;
     FUZZ_CHECK(row.top == fz::origin_y + 2 * i64{n} * c + 200);
     FUZZ_CHECK(row.top == g.button_row_y());
-    FUZZ_CHECK(row.reset_x == step);
-    FUZZ_CHECK(row.new_x == new_x);
-    FUZZ_CHECK(row.exit_x == fz::truncating_div(new_width, 2) + new_x + step);
+    FUZZ_CHECK(row.x.size() == widths.size());
+    i64 x = step;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        FUZZ_CHECK(row.x[i] == x);
+        x += fz::truncating_div(widths[i], 2) + step;
+    }
 }
 
 // A blob's centre lies 15 pixels beyond its line's end in both directions.
