@@ -12,7 +12,7 @@ namespace kintrel::qt {
 namespace {
 
 QString level_key() {
-    return QStringLiteral("%1/%2").arg(QLatin1String(settings_section), QLatin1String(level_entry));
+    return QStringLiteral("%1/%2").arg(settings_section, level_entry);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // settings of the company "Tallow Brightmesh" and this program's name.
 #pragma once
 
+#include "session/game_session.hpp"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,9 +12,11 @@ class QSettings;
 
 namespace kintrel::qt {
 
-inline constexpr const char* company_key = "Tallow Brightmesh";
-inline constexpr const char* settings_section = "Configure";
-inline constexpr const char* level_entry = "Level";
+// The session's names for where the level is kept.
+inline const QString company_key = QString::fromLatin1(session::stored_level_key::company);
+inline const QString program_key = QString::fromLatin1(session::stored_level_key::program);
+inline const QString settings_section = QString::fromLatin1(session::stored_level_key::section);
+inline const QString level_entry = QString::fromLatin1(session::stored_level_key::value);
 
 // The stored level, whatever integer it is. 0 when it is missing, is not an integer, or the
 // file cannot be read or parsed.

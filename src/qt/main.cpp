@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
     // entry, and with it the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KINTREL_APP_ID));
     // The application's name is the executable's, so a copy under another name keeps its own level.
-    QSettings settings(QString::fromLatin1(kintrel::qt::company_key),
-                       QCoreApplication::applicationName());
+    QSettings settings(kintrel::qt::company_key, QCoreApplication::applicationName());
     kintrel::qt::game_window window;
     kintrel::qt::fit_to_screen(window);
     return kintrel::qt::run_game(settings, window);

@@ -126,6 +126,16 @@ struct board_cursor {
     friend bool operator==(const board_cursor&, const board_cursor&) = default;
 };
 
+// Where the level is kept from one run to the next, on every front end: the value "Level" in the
+// section "Configure" of the per-user settings of the company and the program (on Win32 the
+// program's key is the executable's name, which is this one as shipped).
+namespace stored_level_key {
+inline constexpr std::string_view company = "Tallow Brightmesh";
+inline constexpr std::string_view program = "kintrel";
+inline constexpr std::string_view section = "Configure";
+inline constexpr std::string_view value = "Level";
+} // namespace stored_level_key
+
 // The level kept as text (a settings file, a browser's storage). Surrounding blanks (space, tab,
 // line ends) are ignored, one leading '+' or '-' is allowed, and the rest must be decimal
 // digits: " 2" and "+2" read 2. Anything else ("2x", "", "0x2") and any value outside 32 bits

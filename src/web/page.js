@@ -4,22 +4,21 @@
 // session's; the page holds the controls, the store and the browser's events.
 // It runs at the start of the module's own script (--pre-js), where Module already exists.
 
-// One key naming the company, the program, the section and the value, as the registry path does.
-const KINTREL_LEVEL_KEY = 'Tallow Brightmesh/kintrel/Configure/Level';
-
-// The settings store: the stored text, or null when there is none or the store cannot be read.
+// The settings store, under one key naming the company, the program, the section and the value,
+// as the registry path does; the page carries it from the game's own names.: the stored text, or null when there is none or the store cannot be read.
 // A store that is disabled or full never stops the game.
 const kintrelStore = {
   read() {
     try {
-      return window.localStorage.getItem(KINTREL_LEVEL_KEY);
+      return window.localStorage.getItem(document.getElementById('game').dataset.levelKey);
     } catch (e) {
       return null;
     }
   },
   write(level) {
     try {
-      window.localStorage.setItem(KINTREL_LEVEL_KEY, String(level));
+      window.localStorage.setItem(document.getElementById('game').dataset.levelKey,
+                                  String(level));
     } catch (e) {
       // Disabled or full: the level is simply not kept.
     }

@@ -160,6 +160,9 @@ int main() {
         if (c.where == session::placement::keys_only && session::offers(page, c.what))
             board_keys += (board_keys.empty() ? "" : " ") + session::key_shortcuts(page, c.what);
     set("BOARD_KEYS", board_keys);
+    namespace key = session::stored_level_key;
+    set("LEVEL_KEY", html(std::string(key::company) + "/" + std::string(key::program) + "/" +
+                          std::string(key::section) + "/" + std::string(key::value)));
     set("TEXT_BOARD", html(t::board_name));
     set("TEXT_HELP_TITLE", html(t::help_title));
     set("TEXT_HELP_BUTTON", html(help.caption));

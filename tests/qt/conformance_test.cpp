@@ -39,8 +39,7 @@ namespace cf = kintrel::conformance;
 using kintrel::qt::game_window;
 
 QString settings_key() {
-    return QStringLiteral("%1/%2").arg(QLatin1String(kintrel::qt::settings_section),
-                                       QLatin1String(kintrel::qt::level_entry));
+    return QStringLiteral("%1/%2").arg(kintrel::qt::settings_section, kintrel::qt::level_entry);
 }
 
 // Plays one scenario; each turn of the event loop that runs takes one step.

@@ -153,7 +153,7 @@ TEST(settings, round_trips_and_hostile_values) {
 }
 
 TEST(settings, the_store_is_the_companys_folder_with_the_programs_name) {
-    QSettings settings(QString::fromLatin1(kintrel::qt::company_key), QStringLiteral("kintrel"));
+    QSettings settings(kintrel::qt::company_key, kintrel::qt::program_key);
     EXPECT_TRUE(settings.fileName().endsWith(QStringLiteral("/Tallow Brightmesh/kintrel.conf")))
         << settings.fileName().toStdString();
 }

@@ -2,6 +2,7 @@
 // the board's pixel positions as the oracle the pixels are checked against.
 import { expect } from '@playwright/test';
 
+// The key the page stores the level under, as the game's own names give it.
 export const LEVEL_KEY = 'Tallow Brightmesh/kintrel/Configure/Level';
 
 export const colour = {

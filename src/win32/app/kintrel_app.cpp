@@ -17,10 +17,10 @@ BOOL CkintrelApp::InitInstance() {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
     CWinApp::InitInstance();
-    SetRegistryKey(company_key);
+    SetRegistryKey(company_key.c_str());
 
     ui::CkintrelDlg dialog(nullptr, source_, clock_);
-    dialog.set_stored_level(GetProfileInt(settings_section, level_entry, 0));
+    dialog.set_stored_level(GetProfileInt(settings_section.c_str(), level_entry.c_str(), 0));
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;
@@ -31,7 +31,7 @@ BOOL CkintrelApp::InitInstance() {
 int CkintrelApp::ExitInstance() {
     // A start that drew no puzzle ended nothing the player chose: the stored level stays.
     if (level_to_store_)
-        WriteProfileInt(settings_section, level_entry, *level_to_store_);
+        WriteProfileInt(settings_section.c_str(), level_entry.c_str(), *level_to_store_);
     return CWinApp::ExitInstance();
 }
 

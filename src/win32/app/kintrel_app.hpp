@@ -7,12 +7,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace kintrel::app {
 
-inline constexpr wchar_t company_key[] = L"Tallow Brightmesh";
-inline constexpr wchar_t settings_section[] = L"Configure";
-inline constexpr wchar_t level_entry[] = L"Level";
+// The session's names for where the level is kept, as the registry takes them (ASCII).
+inline const std::wstring company_key(session::stored_level_key::company.begin(),
+                                      session::stored_level_key::company.end());
+inline const std::wstring settings_section(session::stored_level_key::section.begin(),
+                                           session::stored_level_key::section.end());
+inline const std::wstring level_entry(session::stored_level_key::value.begin(),
+                                      session::stored_level_key::value.end());
 
 class CkintrelApp : public framework::CWinApp {
   public:
