@@ -7,8 +7,10 @@ namespace {
 
 constexpr wchar_t object_property[] = L"kintrel.framework.wnd";
 
-// The object that the next window created on this thread belongs to.
+// The object that the next window created on this thread belongs to, and the hook that waits
+// for that window.
 thread_local CWnd* pending_attach = nullptr;
+thread_local HHOOK pending_hook = nullptr;
 
 bool is_ctlcolor(UINT message) {
     return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
@@ -222,7 +224,7 @@ LRESULT CALLBACK CWnd::route(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 
 CWnd::attach_on_create::attach_on_create(CWnd* wnd) {
     pending_attach = wnd;
-    hook_ = ::SetWindowsHookExW(
+    pending_hook = ::SetWindowsHookExW(
         WH_CBT,
         [](int code, WPARAM wparam, LPARAM lparam) -> LRESULT {
             if (code == HCBT_CREATEWND && pending_attach != nullptr) {
@@ -230,6 +232,11 @@ CWnd::attach_on_create::attach_on_create(CWnd* wnd) {
                 pending_attach = nullptr;
                 wnd->SubclassWindow(reinterpret_cast<HWND>(wparam));
                 wnd->owns_window_ = true;
+                // The hook has done its work with the first window. Under Wine every hooked
+                // event costs calls to the server, and a dialog's start brings more than a dozen
+                // (each control's creation, the activation, the focus): docs/toolchain.md.
+                ::UnhookWindowsHookEx(pending_hook);
+                pending_hook = nullptr;
             }
             return ::CallNextHookEx(nullptr, code, wparam, lparam);
         },
@@ -238,8 +245,9 @@ CWnd::attach_on_create::attach_on_create(CWnd* wnd) {
 
 CWnd::attach_on_create::~attach_on_create() {
     pending_attach = nullptr;
-    if (hook_ != nullptr)
-        ::UnhookWindowsHookEx(hook_);
+    if (pending_hook != nullptr)
+        ::UnhookWindowsHookEx(pending_hook);
+    pending_hook = nullptr;
 }
 
 } // namespace kintrel::framework
