@@ -1,11 +1,23 @@
-// Message routing for attached windows; the object is found through a window property.
+// Message routing for attached windows; the object is found in its thread's map of windows.
 #include "framework/wnd.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kintrel::framework {
 
 namespace {
 
-constexpr wchar_t object_property[] = L"kintrel.framework.wnd";
+// The attached windows of this thread, each with its object. Every message of an attached window
+// looks its object up here: a window property would cost a call to Wine's server each time. A
+// program attaches a handful of windows, so a list searched from the end does.
+thread_local std::vector<std::pair<HWND, CWnd*>> attached;
+
+auto find_attached(HWND hwnd) {
+    return std::find_if(attached.rbegin(), attached.rend(),
+                        [hwnd](const std::pair<HWND, CWnd*>& a) { return a.first == hwnd; });
+}
 
 // The object that the next window created on this thread belongs to, and the hook that waits
 // for that window.
@@ -30,7 +42,8 @@ CWnd::~CWnd() {
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
     if (hwnd == nullptr)
         return nullptr;
-    return static_cast<CWnd*>(::GetPropW(hwnd, object_property));
+    const auto found = find_attached(hwnd);
+    return found != attached.rend() ? found->second : nullptr;
 }
 
 const message_map* CWnd::class_message_map() {
@@ -41,11 +54,14 @@ const message_map* CWnd::class_message_map() {
 BOOL CWnd::SubclassWindow(HWND hwnd) {
     if (hwnd == nullptr || m_hWnd != nullptr || FromHandlePermanent(hwnd) != nullptr)
         return FALSE;
-    if (!::SetPropW(hwnd, object_property, this))
-        return FALSE;
-    m_hWnd = hwnd;
-    super_proc_ = reinterpret_cast<WNDPROC>(
+    // A window of this process always has a procedure: none back means no window to attach.
+    const auto previous = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::route)));
+    if (previous == nullptr)
+        return FALSE;
+    attached.emplace_back(hwnd, this);
+    m_hWnd = hwnd;
+    super_proc_ = previous;
     return TRUE;
 }
 
@@ -64,8 +80,8 @@ HWND CWnd::UnsubclassWindow() {
 }
 
 void CWnd::detach() {
-    if (m_hWnd != nullptr)
-        ::RemovePropW(m_hWnd, object_property);
+    if (const auto found = find_attached(m_hWnd); found != attached.rend())
+        attached.erase(std::next(found).base());
     m_hWnd = nullptr;
     super_proc_ = nullptr;
     owns_window_ = false;
