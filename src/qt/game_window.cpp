@@ -1,6 +1,7 @@
 // The game window's controls, clock, layout, paint, pointer and keys, all answered by the session.
 #include "game_window.hpp"
 
+#include "artwork.hpp"
 #include "board_stop.hpp"
 #include "dialog_units.hpp"
 #include "help_dialog.hpp"
@@ -105,7 +106,8 @@ QIcon application_icon() {
     // every size given is decoded and sent with the window: the 256 and 512 drawings alone cost
     // 2 MiB at start. Launchers take the larger sizes from the installed icon theme.
     for (const int size : {16, 22, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/kintrel/icons/%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(read_png(QStringLiteral(":/kintrel/icons/%1.png").arg(size))));
     return icon;
 }
 

@@ -87,6 +87,16 @@ struct start_figures {
     long peak = 0;
 };
 
+// A window that has not painted yet shows what lies under it on the screen, and the root of a
+// fresh Xvfb reads black there, so a start would end when the window maps, before its paint. On a
+// white root a client area reads black only once the program has painted it.
+void whiten_root(Display* dpy) {
+    const Window root = DefaultRootWindow(dpy);
+    XSetWindowBackground(dpy, root, WhitePixel(dpy, DefaultScreen(dpy)));
+    XClearWindow(dpy, root);
+    XSync(dpy, False);
+}
+
 // Start of the program to its first painted client area, seen from the X server.
 start_figures time_start(Display* dpy, const std::vector<std::string>& argv, const char* title) {
     const auto t0 = clock_type::now();
@@ -193,6 +203,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    whiten_root(dpy);
     std::printf("Kintrel bench: %d process runs per figure, median [min .. max]\n", runs);
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{800, 900}}) {
         stats paint, fill, ratio, arrows, erase, press, hover_ratio, peak, erase_share, font_share,

@@ -1,14 +1,28 @@
-// Message routing for attached windows; the object is found through a window property.
+// Message routing for attached windows; the object is found in its thread's map of windows.
 #include "framework/wnd.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kintrel::framework {
 
 namespace {
 
-constexpr wchar_t object_property[] = L"kintrel.framework.wnd";
+// The attached windows of this thread, each with its object. Every message of an attached window
+// looks its object up here: a window property would cost a call to Wine's server each time. A
+// program attaches a handful of windows, so a list searched from the end does.
+thread_local std::vector<std::pair<HWND, CWnd*>> attached;
 
-// The object that the next window created on this thread belongs to.
+auto find_attached(HWND hwnd) {
+    return std::find_if(attached.rbegin(), attached.rend(),
+                        [hwnd](const std::pair<HWND, CWnd*>& a) { return a.first == hwnd; });
+}
+
+// The object that the next window created on this thread belongs to, and the hook that waits
+// for that window.
 thread_local CWnd* pending_attach = nullptr;
+thread_local HHOOK pending_hook = nullptr;
 
 bool is_ctlcolor(UINT message) {
     return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
@@ -28,7 +42,8 @@ CWnd::~CWnd() {
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
     if (hwnd == nullptr)
         return nullptr;
-    return static_cast<CWnd*>(::GetPropW(hwnd, object_property));
+    const auto found = find_attached(hwnd);
+    return found != attached.rend() ? found->second : nullptr;
 }
 
 const message_map* CWnd::class_message_map() {
@@ -39,11 +54,14 @@ const message_map* CWnd::class_message_map() {
 BOOL CWnd::SubclassWindow(HWND hwnd) {
     if (hwnd == nullptr || m_hWnd != nullptr || FromHandlePermanent(hwnd) != nullptr)
         return FALSE;
-    if (!::SetPropW(hwnd, object_property, this))
-        return FALSE;
-    m_hWnd = hwnd;
-    super_proc_ = reinterpret_cast<WNDPROC>(
+    // A window of this process always has a procedure: none back means no window to attach.
+    const auto previous = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::route)));
+    if (previous == nullptr)
+        return FALSE;
+    attached.emplace_back(hwnd, this);
+    m_hWnd = hwnd;
+    super_proc_ = previous;
     return TRUE;
 }
 
@@ -62,8 +80,8 @@ HWND CWnd::UnsubclassWindow() {
 }
 
 void CWnd::detach() {
-    if (m_hWnd != nullptr)
-        ::RemovePropW(m_hWnd, object_property);
+    if (const auto found = find_attached(m_hWnd); found != attached.rend())
+        attached.erase(std::next(found).base());
     m_hWnd = nullptr;
     super_proc_ = nullptr;
     owns_window_ = false;
@@ -222,7 +240,7 @@ LRESULT CALLBACK CWnd::route(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 
 CWnd::attach_on_create::attach_on_create(CWnd* wnd) {
     pending_attach = wnd;
-    hook_ = ::SetWindowsHookExW(
+    pending_hook = ::SetWindowsHookExW(
         WH_CBT,
         [](int code, WPARAM wparam, LPARAM lparam) -> LRESULT {
             if (code == HCBT_CREATEWND && pending_attach != nullptr) {
@@ -230,6 +248,11 @@ CWnd::attach_on_create::attach_on_create(CWnd* wnd) {
                 pending_attach = nullptr;
                 wnd->SubclassWindow(reinterpret_cast<HWND>(wparam));
                 wnd->owns_window_ = true;
+                // The hook has done its work with the first window. Under Wine every hooked
+                // event costs calls to the server, and a dialog's start brings more than a dozen
+                // (each control's creation, the activation, the focus): docs/toolchain.md.
+                ::UnhookWindowsHookEx(pending_hook);
+                pending_hook = nullptr;
             }
             return ::CallNextHookEx(nullptr, code, wparam, lparam);
         },
@@ -238,8 +261,9 @@ CWnd::attach_on_create::attach_on_create(CWnd* wnd) {
 
 CWnd::attach_on_create::~attach_on_create() {
     pending_attach = nullptr;
-    if (hook_ != nullptr)
-        ::UnhookWindowsHookEx(hook_);
+    if (pending_hook != nullptr)
+        ::UnhookWindowsHookEx(pending_hook);
+    pending_hook = nullptr;
 }
 
 } // namespace kintrel::framework

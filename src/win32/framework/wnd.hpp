@@ -73,9 +73,6 @@ class CWnd {
         ~attach_on_create();
         attach_on_create(const attach_on_create&) = delete;
         attach_on_create& operator=(const attach_on_create&) = delete;
-
-      private:
-        HHOOK hook_;
     };
     static LRESULT CALLBACK route(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
