@@ -1,5 +1,5 @@
-// The page's own side of the keys and the help picture: Meta letters, the browser's F1 kept
-// away, the picture's faces and loading, the clock behind it, the tab order.
+// The page's own side of the keys and the help picture: Meta letters, Undo and Redo's state, the
+// browser's F1 kept away, the picture's faces and loading, the clock behind it, the tab order.
 import { test, expect } from '@playwright/test';
 import { board_digest, collect_errors, open, stop_clock } from './kintrel.mjs';
 
@@ -10,6 +10,36 @@ test('a letter with Meta is no command', async ({ page }) => {
   for (const key of ['Meta+h', 'Meta+Shift+H', 'Meta+n'])
     await page.keyboard.press(key);
   expect(await board_digest(page)).toBe(fresh);
+  expect(errors).toEqual([]);
+});
+
+test('Undo and Redo say when they can act, keep their focus, and take Cmd as Ctrl',
+     async ({ page }) => {
+  const errors = collect_errors(page);
+  await open(page, undefined);
+  const undo = page.locator('#undo');
+  const redo = page.locator('#redo');
+  await expect(undo).toHaveAttribute('aria-disabled', 'true');
+  await expect(redo).toHaveAttribute('aria-disabled', 'true');
+  const fresh = await board_digest(page);
+  await page.keyboard.press('h');
+  const hinted = await board_digest(page);
+  expect(hinted).not.toBe(fresh);
+  await expect(undo).toHaveAttribute('aria-disabled', 'false');
+  // A click on Undo takes the hint back; the button keeps the focus with nothing left to undo.
+  await undo.focus();
+  await page.keyboard.press('Enter');
+  expect(await board_digest(page)).toBe(fresh);
+  await expect(undo).toHaveAttribute('aria-disabled', 'true');
+  await expect(undo).toBeFocused();
+  await expect(redo).toHaveAttribute('aria-disabled', 'false');
+  // A Mac keyboard's Cmd+Shift+Z redoes, Cmd+Z undoes.
+  await page.keyboard.press('Meta+Shift+Z');
+  expect(await board_digest(page)).toBe(hinted);
+  await page.keyboard.press('Meta+z');
+  expect(await board_digest(page)).toBe(fresh);
+  await page.keyboard.press('Control+y');
+  expect(await board_digest(page)).toBe(hinted);
   expect(errors).toEqual([]);
 });
 
