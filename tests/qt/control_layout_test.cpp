@@ -194,9 +194,14 @@ TEST_F(control_layout_test, each_caption_fits_its_control_as_on_win32) {
         EXPECT_LE(text_room.right(), radio->rect().right());
     }
     EXPECT_LE(window.notice()->sizeHint().width(), window.notice()->width()) << "notice is cut";
-    for (QPushButton* button : {window.reset_button(), window.new_button(), window.exit_button()})
+    // Every push button the table gives this window, Undo and Redo among them.
+    for (const s::control& c : s::game_controls) {
+        if (!c.does || !s::makes(s::front_end::qt, c))
+            continue;
+        const QPushButton* button = window.button(*c.does);
         EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
             << button->text().toStdString();
+    }
     // The help picture's one line under the picture, the notice (it names no web address).
     const kintrel::qt::help_dialog help(&window);
     int lines = 0;
