@@ -114,6 +114,7 @@ session::key_event key_event_of(const arguments& a) {
 constexpr call_entry calls[] = {
     {"start", "?", [](web_game& g, const arguments& a) -> double { return g.start(int_of(a[0])); }},
     {"resume", "-", [](web_game& g, const arguments&) -> double { return g.resume(), 0; }},
+    {"started", "?", [](web_game& g, const arguments&) -> double { return g.started(); }},
     {"ended", "?", [](web_game& g, const arguments&) -> double { return g.ended(); }},
     {"end_game", "o",
      [](web_game& g, const arguments& a) -> double {

@@ -42,7 +42,6 @@ const kintrelNextTask = (() => {
 })();
 
 const kintrelPage = {
-  state: 'loading',
   // The module and the document come in either order; the game starts once both are there.
   module_loaded: false,
   document_read: false,
@@ -78,7 +77,8 @@ const kintrelPage = {
     this.wire();
   },
 
-  playing() { return this.state === 'playing'; },
+  // The session says whether a game is on: started, and not ended (a hidden page's game goes on).
+  playing() { return this.game !== null && this.game.started() && !this.game.ended(); },
 
   // The game starts in the task that brought the module: while the page loads, a task of its
   // own would wait behind the browser's loading work and the first board come tens of ms later.
@@ -163,7 +163,6 @@ const kintrelPage = {
 
   // The board in play, first or again.
   play() {
-    this.state = 'playing';
     document.body.dataset.state = 'playing';
     this.size = [0, 0];
     this.buttons.forEach((b) => { b.command = Module.command[b.button.dataset.command]; });
@@ -378,7 +377,6 @@ const kintrelPage = {
   },
 
   show_ended(text, can_play_again) {
-    this.state = 'ended';
     document.documentElement.dataset.layout = 'fills';
     clearInterval(this.clock_timer);
     document.body.dataset.state = 'ended';
