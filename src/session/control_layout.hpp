@@ -158,6 +158,22 @@ constexpr bool one_radio_per_level() {
 }
 static_assert(one_radio_per_level(), "the level table and the level buttons agree");
 
+// How many controls the Win32 dialog makes: the table's first rows, before those it leaves out.
+constexpr std::size_t dialog_control_count() {
+    std::size_t n = 0;
+    while (n < std::size(game_controls) && makes(front_end::win32, game_controls[n]))
+        ++n;
+    return n;
+}
+static_assert(
+    [] {
+        for (std::size_t i = dialog_control_count(); i < std::size(game_controls); ++i)
+            if (makes(front_end::win32, game_controls[i]))
+                return false;
+        return true;
+    }(),
+    "the Win32 dialog's controls come first, so that its template's order is the table's");
+
 // The control that runs a command, or none.
 constexpr const control* button_for(command what) {
     for (const control& c : game_controls)

@@ -129,7 +129,10 @@ std::string text(std::string_view s) {
 }
 
 std::string quoted(std::string_view word) {
-    return "\"" + std::string(word) + '"';
+    std::string out(1, '"');
+    out.append(word);
+    out += '"';
+    return out;
 }
 
 const char* boolean(bool b) {

@@ -25,7 +25,7 @@ struct named_control {
 constexpr named_control controls[] = {
     {"easy", IDC_EASY}, {"medium", IDC_MEDIUM}, {"hard", IDC_HARD},     {"exit", IDOK},
     {"new", IDC_NEW},   {"reset", IDC_RESET},   {"notice", IDC_NOTICE}, {"help", IDC_HELP_BUTTON}};
-static_assert(std::size(controls) == std::size(kintrel::session::game_controls) + 1);
+static_assert(std::size(controls) == kintrel::session::dialog_control_count() + 1);
 
 class ControlRects : public ::testing::Test {
   protected:

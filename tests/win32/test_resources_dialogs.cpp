@@ -157,10 +157,10 @@ TEST_F(GameWindowTemplate, TabStopsAndRadioGroup) {
               (std::vector<int>{IDC_EASY, IDC_MEDIUM, IDC_HARD, IDOK, IDC_NEW, IDC_RESET}));
 }
 
-// The resource id of each row of the shared table, in its order.
+// The resource id of each row of the shared table that the dialog makes, in its order.
 constexpr int game_control_ids[] = {IDC_EASY, IDC_MEDIUM, IDC_HARD,  IDOK,
                                     IDC_NEW,  IDC_RESET,  IDC_NOTICE};
-static_assert(std::size(game_control_ids) == std::size(kintrel::session::game_controls));
+static_assert(std::size(game_control_ids) == kintrel::session::dialog_control_count());
 
 TEST_F(GameWindowTemplate, TheSharedRuleMeasuresTheDialogFontAsThePlatformDoes) {
     ASSERT_NE(dialog.get(), nullptr);
