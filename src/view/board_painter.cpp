@@ -59,11 +59,11 @@ void draw_error_strip(gfx::draw_context& dc, const board_geometry& g, const mode
         label(dc, g.number_position(k, g.target_row_y()), std::to_string(game.target_coeffs[p]));
     }
     const int x = g.label_x();
-    label(dc, {x, g.total_row_y()}, "Total");
+    label(dc, {x, g.total_row_y()}, total_label);
     label(dc, {x, g.plus_label_y()}, "+");
-    label(dc, {x, g.error_label_y()}, "Error");
+    label(dc, {x, g.error_label_y()}, error_label);
     label(dc, {x, g.minus_label_y()}, "-");
-    label(dc, {x, g.target_row_y()}, "Target");
+    label(dc, {x, g.target_row_y()}, target_label);
 }
 
 void draw_baseline(gfx::draw_context& dc, const board_geometry& g) {

@@ -43,6 +43,10 @@ inline constexpr gfx::pen baseline{gfx::pen_style::solid, baseline_pen_width, pa
 inline constexpr int congratulations_tenths = 150;
 inline constexpr int title_tenths = 200;
 inline constexpr const char* congratulations_text = "Congratulations ";
+// The words by the board's rows.
+inline constexpr const char* total_label = "Total";
+inline constexpr const char* error_label = "Error";
+inline constexpr const char* target_label = "Target";
 inline constexpr const char* title_text = "Kintrel  v " KINTREL_VERSION_SHORT_TEXT;
 
 // The whole number, however many digits it has.

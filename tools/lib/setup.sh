@@ -13,9 +13,10 @@ kintrel_packages() { # SET: prints "PACKAGE" or "PACKAGE norecommends", one a li
     case "$1" in
     native)
         # The X helpers of the end-to-end driver and the bench, the format check, and what a
-        # headless start needs: a virtual display, xdotool and screenshots.
+        # headless start needs: a virtual display, xdotool and screenshots; msgfmt checks the
+        # translations.
         printf '%s\n' "${base[@]}" libx11-dev libxfixes-dev clang-format \
-            xvfb xdotool x11-utils imagemagick
+            xvfb xdotool x11-utils imagemagick gettext
         ;;
     qt)
         # Qt 6 Widgets without recommends is the whole set (about 76 MB); without a real font
