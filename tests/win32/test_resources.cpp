@@ -527,8 +527,9 @@ TEST(DialogTemplates, TheGameWindowsTemplateIsTheSharedControlTable) {
         {s::game_control(s::hard), IDC_HARD},      {s::game_control(s::exit_button), IDOK},
         {s::game_control(s::new_button), IDC_NEW}, {s::game_control(s::reset_button), IDC_RESET},
         {s::game_control(s::notice), IDC_NOTICE}};
-    // Each table row names its own control.
-    ASSERT_EQ(table.size(), std::size(s::game_controls));
+    // Each row of the table that the dialog makes names its own control; Undo and Redo, which
+    // it leaves out, come after them.
+    ASSERT_EQ(table.size(), s::dialog_control_count());
     expect_template_matches(read_dialog(IDD_KINTREL_DIALOG), s::game_client, table);
 }
 
