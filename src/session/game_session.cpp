@@ -124,14 +124,19 @@ void game_session::clamp_cursor() {
     cursor_.bit = std::clamp(cursor_.bit, 0, game_.degree);
 }
 
+texts::seconds_wording game_session::seconds_wording() const {
+    return front_end_ == front_end::win32 ? texts::seconds_wording::dialog
+                                          : texts::seconds_wording::plural_rule;
+}
+
 void game_session::announce(std::string text) {
     announcement_ = std::move(text);
     ++announcements_;
 }
 
 void game_session::announce_board() {
-    announce(game_.solved ? texts::solved_status(game_.elapsed_seconds)
-                          : texts::wrong_columns_text(wrong_columns()) + ".");
+    announce(game_.solved ? status_text()
+                          : texts::wrong_columns_text(language_, wrong_columns()) + ".");
 }
 
 response game_session::new_game() {
@@ -357,8 +362,8 @@ response game_session::toggle(model::factor which, std::int32_t bit) {
     game_.toggle_bit(which, bit);
     history_.changed(before, lines());
     settle();
-    announce(texts::toggled_text(which, bit, line_on({which, bit}), wrong_columns(), game_.solved,
-                                 game_.elapsed_seconds));
+    announce(texts::toggled_text(language_, which, bit, line_on({which, bit}), wrong_columns(),
+                                 game_.solved, game_.elapsed_seconds, seconds_wording()));
     return repaint_board;
 }
 
@@ -443,7 +448,8 @@ void game_session::paint(gfx::draw_context& dc, int client_width, int client_hei
         game_.update_total();
     cell_size_ =
         view::cell_size_rule(client_width, client_height, game_.degree, origin_x_, origin_y_);
-    view::paint_board(dc, game_, geometry(), client_width, client_height);
+    view::paint_board(dc, game_, geometry(), client_width, client_height,
+                      texts::board_words(language_, game_.elapsed_seconds, seconds_wording()));
     if (started_ && board_focused_)
         view::paint_cursor(dc, game_, geometry(),
                            view::hover_target{cursor_.which, game_.degree - cursor_.bit});
@@ -463,7 +469,8 @@ std::vector<std::int32_t> game_session::target_row() const {
 }
 
 std::string game_session::status_text() const {
-    return game_.solved ? texts::solved_status(game_.elapsed_seconds) : std::string();
+    return game_.solved ? texts::solved_status(language_, game_.elapsed_seconds, seconds_wording())
+                        : std::string();
 }
 
 int game_session::wrong_columns() const {
@@ -490,14 +497,15 @@ std::vector<std::int32_t> game_session::changed_powers(board_cursor line) const 
 }
 
 std::string game_session::cursor_description() const {
-    return texts::cursor_text(cursor_.which, cursor_.bit, line_on(cursor_),
+    return texts::cursor_text(language_, cursor_.which, cursor_.bit, line_on(cursor_),
                               changed_powers(cursor_));
 }
 
 std::string game_session::board_description() const {
-    const std::string state = game_.solved ? texts::solved_status(game_.elapsed_seconds)
-                                           : texts::wrong_columns_text(wrong_columns()) + ".";
-    return state + " " + texts::rows_text(target_row(), total_row()) + " " + cursor_description();
+    const std::string state =
+        game_.solved ? status_text() : texts::wrong_columns_text(language_, wrong_columns()) + ".";
+    return state + " " + texts::rows_text(language_, target_row(), total_row()) + " " +
+           cursor_description();
 }
 
 std::vector<column_state> game_session::columns() const {

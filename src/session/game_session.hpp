@@ -166,6 +166,16 @@ class game_session {
                           session::front_end which = session::front_end::win32);
     session::front_end front_end() const { return front_end_; }
 
+    // --- language ---
+
+    // The language every text of the session is given in: the board's words, the status and
+    // what screen readers are told. English until the front end chooses; the Win32 program keeps
+    // it, and its counts of seconds keep the dialog's one English form.
+    void set_language(session::language lang) { language_ = lang; }
+    session::language language() const { return language_; }
+    // A text of the tables or of texts:: (English, the catalog's key) in the session's language.
+    const char* translated(const char* english) const { return translate(language_, english); }
+
     // --- start and end ---
 
     // The stored level comes into force, whatever it is (a value outside 0..2 plays as Easy
@@ -325,10 +335,12 @@ class game_session {
     void announce(std::string text);
     void announce_board();
     void clamp_cursor();
+    texts::seconds_wording seconds_wording() const;
 
     model::puzzle game_;
     clock_source clock_;
     session::front_end front_end_;
+    session::language language_ = session::language::en;
     line_history history_;
     int hints_used_ = 0;
     std::int64_t clock_origin_ms_ = 0;

@@ -1,9 +1,46 @@
-// The texts that read the board's state aloud, built from the same words the board shows.
+// The texts that read the board's state aloud and the board's words, put together from the
+// catalog's sentences in the player's language.
 #include "session/texts.hpp"
 
 namespace kintrel::session::texts {
 
+std::string fill_in(const char* pattern, std::initializer_list<std::string> args) {
+    const std::string* const first = args.begin();
+    std::size_t next = 0;
+    std::string out;
+    for (const char* p = pattern; *p != '\0'; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        if (p[1] == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        std::size_t index = next;
+        const char* q = p + 1;
+        if (*q >= '1' && *q <= '9' && q[1] == '$') {
+            index = static_cast<std::size_t>(*q - '1');
+            q += 2;
+        }
+        if (*q != 'd' && *q != 's') { // not a directive: the character as it stands
+            out += *p;
+            continue;
+        }
+        if (index < args.size())
+            out += first[index];
+        next = index + 1;
+        p = q;
+    }
+    return out;
+}
+
 namespace {
+
+std::string number(long n) {
+    return std::to_string(n);
+}
 
 std::string row_digits(const std::vector<std::int32_t>& row) {
     std::string digits;
@@ -15,60 +52,85 @@ std::string row_digits(const std::vector<std::int32_t>& row) {
     return digits;
 }
 
-std::string capitalised(std::string text) {
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    return text;
+// The plural form for the count: the language's rule, or the Win32 dialog's "seconds" for any.
+const char* seconds_form(language lang, const char* one, const char* many, std::int32_t seconds,
+                         seconds_wording form) {
+    return form == seconds_wording::dialog ? many : translate_plural(lang, one, many, seconds);
 }
 
 } // namespace
 
-const char* factor_name(model::factor which) {
-    return which == model::factor::yellow ? "yellow" : "cyan";
+std::string solved_status(language lang, std::int32_t seconds, seconds_wording form) {
+    return fill_in(seconds_form(lang, "Congratulations! Solved in %d second.",
+                                "Congratulations! Solved in %d seconds.", seconds, form),
+                   {number(seconds)});
 }
 
-std::string wrong_columns_text(int wrong) {
+view::board_words board_words(language lang, std::int32_t elapsed_seconds, seconds_wording form) {
+    view::board_words words;
+    words.total = translate(lang, view::total_label);
+    words.error = translate(lang, view::error_label);
+    words.target = translate(lang, view::target_label);
+    words.congratulations = translate(lang, view::congratulations_text);
+    words.solved_in = fill_in(
+        seconds_form(lang, "Solved in %d second", "Solved in %d seconds", elapsed_seconds, form),
+        {number(elapsed_seconds)});
+    return words;
+}
+
+const char* factor_name(language lang, model::factor which) {
+    return translate(lang, which == model::factor::yellow ? "yellow" : "cyan");
+}
+
+std::string wrong_columns_text(language lang, int wrong) {
     if (wrong <= 0)
-        return "No column is wrong";
-    if (wrong == 1)
-        return "1 column is wrong";
-    return std::to_string(wrong) + " columns are wrong";
+        return translate(lang, "No column is wrong");
+    return fill_in(translate_plural(lang, "%d column is wrong", "%d columns are wrong", wrong),
+                   {number(wrong)});
 }
 
-std::string line_text(model::factor which, std::int32_t bit, bool on) {
-    return std::string(factor_name(which)) + " line, bit " + std::to_string(bit) +
-           (on ? ", on" : ", off");
+std::string line_text(language lang, model::factor which, std::int32_t bit, bool on) {
+    const bool yellow = which == model::factor::yellow;
+    const char* pattern = yellow ? (on ? "yellow line, bit %d, on" : "yellow line, bit %d, off")
+                                 : (on ? "cyan line, bit %d, on" : "cyan line, bit %d, off");
+    return fill_in(translate(lang, pattern), {number(bit)});
 }
 
-std::string changes_text(const std::vector<std::int32_t>& powers) {
+std::string changes_text(language lang, const std::vector<std::int32_t>& powers) {
     if (powers.empty())
-        return "a toggle changes no column";
-    std::string text = powers.size() == 1 ? "a toggle changes power " : "a toggle changes powers ";
-    for (std::size_t i = 0; i < powers.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == powers.size() ? " and " : ", ";
-        text += std::to_string(powers[i]);
-    }
-    return text;
+        return translate(lang, "a toggle changes no column");
+    // "12, 9" and "4": the list's last join is the language's own.
+    std::string list;
+    for (std::size_t i = 0; i + 1 < powers.size(); ++i)
+        list += (i > 0 ? ", " : "") + number(powers[i]);
+    const std::string last = number(powers.back());
+    list = list.empty() ? last : fill_in(translate(lang, "%s and %s"), {list, last});
+    return fill_in(translate_plural(lang, "a toggle changes power %s", "a toggle changes powers %s",
+                                    static_cast<long>(powers.size())),
+                   {list});
 }
 
-std::string cursor_text(model::factor which, std::int32_t bit, bool on,
+std::string cursor_text(language lang, model::factor which, std::int32_t bit, bool on,
                         const std::vector<std::int32_t>& powers) {
-    return "Cursor on " + line_text(which, bit, on) + "; " + changes_text(powers) + ".";
+    return fill_in(translate(lang, "Cursor on %s; %s."),
+                   {line_text(lang, which, bit, on), changes_text(lang, powers)});
 }
 
-std::string toggled_text(model::factor which, std::int32_t bit, bool on, int wrong, bool solved,
-                         std::int32_t seconds) {
-    const std::string line = capitalised(std::string(factor_name(which))) + " line, bit " +
-                             std::to_string(bit) + (on ? ", now on. " : ", now off. ");
-    return line + (solved ? solved_status(seconds) : wrong_columns_text(wrong) + ".");
+std::string toggled_text(language lang, model::factor which, std::int32_t bit, bool on, int wrong,
+                         bool solved, std::int32_t seconds, seconds_wording form) {
+    const bool yellow = which == model::factor::yellow;
+    const char* pattern =
+        yellow ? (on ? "Yellow line, bit %d, now on." : "Yellow line, bit %d, now off.")
+               : (on ? "Cyan line, bit %d, now on." : "Cyan line, bit %d, now off.");
+    return fill_in(translate(lang, pattern), {number(bit)}) + " " +
+           (solved ? solved_status(lang, seconds, form) : wrong_columns_text(lang, wrong) + ".");
 }
 
-std::string rows_text(const std::vector<std::int32_t>& target,
+std::string rows_text(language lang, const std::vector<std::int32_t>& target,
                       const std::vector<std::int32_t>& total) {
-    const std::string top = target.empty() ? "0" : std::to_string(target.size() - 1);
-    return "Target, powers " + top + " to 0: " + row_digits(target) +
-           ". Total: " + row_digits(total) + ".";
+    const long top = target.empty() ? 0 : static_cast<long>(target.size()) - 1;
+    return fill_in(translate(lang, "Target, powers %d to 0: %s. Total: %s."),
+                   {number(top), row_digits(target), row_digits(total)});
 }
 
 } // namespace kintrel::session::texts

@@ -1,15 +1,29 @@
-// Every text the game shows, in UTF-8, so that no front end spells one again.
+// Every text the game shows, in UTF-8 and in the player's language, so that no front end spells
+// one again.
 #pragma once
 
+#include "session/catalog.hpp"
 #include "view/board_painter.hpp"
 
 #include "model/puzzle.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace kintrel::session::texts {
+
+// The constants below are English and the catalog's keys: a front end shows
+// translate(lang, text). The functions give their text in the language.
+
+// How a count of seconds is worded: by the language's plural rule ("Solved in 1 second"), or as
+// the Win32 dialog words it, in English with "seconds" after every count.
+enum class seconds_wording { plural_rule, dialog };
+
+// A catalog sentence with its arguments in place: "%d" and "%s" take the next argument, "%2$s" the
+// second (a translation may need another order), "%%" is a percent sign.
+std::string fill_in(const char* pattern, std::initializer_list<std::string> args);
 
 // The game window's caption.
 inline constexpr const char* title = "kintrel";
@@ -35,40 +49,44 @@ inline constexpr const char* start_failure =
 inline constexpr const char* ended_level_kept = "Your level is kept for the next game.";
 inline constexpr const char* ended_cannot_start = "Kintrel could not start in this browser.";
 
-// The board's own texts (its title, the banner's lines) are the view's, which paints them:
-// view::title_text, view::congratulations_text, view::solved_in_text.
+// The board's title is the view's (view::title_text): a name and a version, the same in every
+// language. Its words come from board_words below.
 
-// A status line (the web's live region) for a solved board; empty while unsolved.
-inline std::string solved_status(std::int32_t seconds) {
-    return "Congratulations! " + view::solved_in_text(seconds) + ".";
-}
+// A status line (the web's live region) for a solved board: "Congratulations! Solved in 9
+// seconds."
+std::string solved_status(language lang, std::int32_t seconds,
+                          seconds_wording form = seconds_wording::plural_rule);
 
 // The board's accessible name, where a front end makes the board an object of its own.
 inline constexpr const char* board_name = "Kintrel board";
+
+// The words the board shows in the language ("Total", "Error", "Target", the solved banner's).
+view::board_words board_words(language lang, std::int32_t elapsed_seconds, seconds_wording form);
 
 // The texts below read the board's state aloud (a screen reader's description of the board, a
 // live region's announcement). Powers are listed highest first, as the board's columns run.
 
 // "yellow" or "cyan".
-const char* factor_name(model::factor which);
+const char* factor_name(language lang, model::factor which);
 // "No column is wrong", "1 column is wrong", "3 columns are wrong".
-std::string wrong_columns_text(int wrong);
+std::string wrong_columns_text(language lang, int wrong);
 // "yellow line, bit 5, on".
-std::string line_text(model::factor which, std::int32_t bit, bool on);
+std::string line_text(language lang, model::factor which, std::int32_t bit, bool on);
 // "a toggle changes powers 12, 9 and 4", "a toggle changes power 5", "a toggle changes no
 // column".
-std::string changes_text(const std::vector<std::int32_t>& powers);
+std::string changes_text(language lang, const std::vector<std::int32_t>& powers);
 // Where the keyboard cursor stands: "Cursor on yellow line, bit 5, on; a toggle changes
 // power 5."
-std::string cursor_text(model::factor which, std::int32_t bit, bool on,
+std::string cursor_text(language lang, model::factor which, std::int32_t bit, bool on,
                         const std::vector<std::int32_t>& powers);
 // After a line was toggled: "Yellow line, bit 5, now on. 3 columns are wrong." When that solved
 // the puzzle, the solved status instead of the count.
-std::string toggled_text(model::factor which, std::int32_t bit, bool on, int wrong, bool solved,
-                         std::int32_t seconds);
+std::string toggled_text(language lang, model::factor which, std::int32_t bit, bool on, int wrong,
+                         bool solved, std::int32_t seconds,
+                         seconds_wording form = seconds_wording::plural_rule);
 // The Target and Total rows: "Target, powers 16 to 0: 1 0 2 ... Total: 0 0 1 ...". The rows
 // are indexed by power, from 0.
-std::string rows_text(const std::vector<std::int32_t>& target,
+std::string rows_text(language lang, const std::vector<std::int32_t>& target,
                       const std::vector<std::int32_t>& total);
 
 // The columns of the board's state as a screen reader reads them, and the table's caption.

@@ -48,7 +48,8 @@ void draw_columns(gfx::draw_context& dc, const board_geometry& g) {
 }
 
 // The numbers and labels belong to the error-bar pen's layer and go with it when it fails.
-void draw_error_strip(gfx::draw_context& dc, const board_geometry& g, const model::puzzle& game) {
+void draw_error_strip(gfx::draw_context& dc, const board_geometry& g, const model::puzzle& game,
+                      const board_words& words) {
     if (!dc.pen_ready(pens::error_bar))
         return;
     for (int k = 0; k < g.column_count(); ++k) {
@@ -59,11 +60,11 @@ void draw_error_strip(gfx::draw_context& dc, const board_geometry& g, const mode
         label(dc, g.number_position(k, g.target_row_y()), std::to_string(game.target_coeffs[p]));
     }
     const int x = g.label_x();
-    label(dc, {x, g.total_row_y()}, total_label);
+    label(dc, {x, g.total_row_y()}, words.total);
     label(dc, {x, g.plus_label_y()}, "+");
-    label(dc, {x, g.error_label_y()}, error_label);
+    label(dc, {x, g.error_label_y()}, words.error);
     label(dc, {x, g.minus_label_y()}, "-");
-    label(dc, {x, g.target_row_y()}, target_label);
+    label(dc, {x, g.target_row_y()}, words.target);
 }
 
 void draw_baseline(gfx::draw_context& dc, const board_geometry& g) {
@@ -75,12 +76,12 @@ void draw_baseline(gfx::draw_context& dc, const board_geometry& g) {
 // Both texts sit on dark green cells. At a cell size of 0 or less the banner has no width, so
 // it is not filled at all (its formula would give a width of 0 or less); the texts still come
 // out where the formulas put them, on their green cells.
-void draw_banner(gfx::draw_context& dc, const board_geometry& g, std::int32_t elapsed_seconds) {
+void draw_banner(gfx::draw_context& dc, const board_geometry& g, const board_words& words) {
     if (g.cell_size > 0)
         fill(dc, g.banner(), palette::banner);
-    dc.text({g.banner_text_x(), g.congratulations_y()}, congratulations_text,
+    dc.text({g.banner_text_x(), g.congratulations_y()}, words.congratulations + ' ',
             congratulations_tenths, palette::text, palette::banner);
-    dc.text({g.banner_text_x(), g.solved_in_y()}, solved_in_text(elapsed_seconds), 0, palette::text,
+    dc.text({g.banner_text_x(), g.solved_in_y()}, words.solved_in, 0, palette::text,
             palette::banner);
 }
 
@@ -117,16 +118,27 @@ std::string solved_in_text(std::int32_t elapsed_seconds) {
     return "Solved in " + std::to_string(elapsed_seconds) + " seconds";
 }
 
+board_words english_words(std::int32_t elapsed_seconds) {
+    board_words words;
+    words.solved_in = solved_in_text(elapsed_seconds);
+    return words;
+}
+
 void paint_board(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
                  int client_width, int client_height) {
+    paint_board(dc, game, g, client_width, client_height, english_words(game.elapsed_seconds));
+}
+
+void paint_board(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
+                 int client_width, int client_height, const board_words& words) {
     dc.fill_rect({0, 0, client_width, client_height}, palette::background);
     draw_grid(dc, g);
     draw_factor_lines(dc, g, game.yellow_bits, pens::yellow, &board_geometry::yellow_line);
     draw_factor_lines(dc, g, game.cyan_bits, pens::cyan, &board_geometry::cyan_line);
     draw_columns(dc, g);
-    draw_error_strip(dc, g, game);
+    draw_error_strip(dc, g, game, words);
     if (game.solved)
-        draw_banner(dc, g, game.elapsed_seconds);
+        draw_banner(dc, g, words);
     else
         draw_baseline(dc, g);
     draw_blobs(dc, g);

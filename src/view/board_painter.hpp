@@ -42,18 +42,35 @@ inline constexpr gfx::pen baseline{gfx::pen_style::solid, baseline_pen_width, pa
 
 inline constexpr int congratulations_tenths = 150;
 inline constexpr int title_tenths = 200;
-inline constexpr const char* congratulations_text = "Congratulations ";
+// The solved banner's first line; a space parts it from the trophy's place.
+inline constexpr const char* congratulations_text = "Congratulations";
 // The words by the board's rows.
 inline constexpr const char* total_label = "Total";
 inline constexpr const char* error_label = "Error";
 inline constexpr const char* target_label = "Target";
 inline constexpr const char* title_text = "Kintrel  v " KINTREL_VERSION_SHORT_TEXT;
 
-// The whole number, however many digits it has.
+// The English solved line, "seconds" after every count: the whole number, however many digits it
+// has.
 std::string solved_in_text(std::int32_t elapsed_seconds);
+
+// The words the board shows, in the player's language (the session fills them from its catalog).
+struct board_words {
+    std::string total = total_label;
+    std::string error = error_label;
+    std::string target = target_label;
+    std::string congratulations = congratulations_text;
+    std::string solved_in; // the banner's second line, the clock's count in it
+};
+
+// The board's words in English, as the Win32 dialog shows them.
+board_words english_words(std::int32_t elapsed_seconds);
 
 // Every drawing step of the paint pass, in layer order. The caller has brought the Total row and
 // the solved flag up to date and chosen the cell size of g.
+void paint_board(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
+                 int client_width, int client_height, const board_words& words);
+// The same in English.
 void paint_board(gfx::draw_context& dc, const model::puzzle& game, const board_geometry& g,
                  int client_width, int client_height);
 

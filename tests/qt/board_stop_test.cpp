@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr auto english = kintrel::session::language::en;
+
 using kintrel::model::factor;
 using kintrel::qt::game_window;
 using kintrel::session::board_cursor;
@@ -200,10 +202,11 @@ TEST_F(board_stop_test, its_accessible_object_carries_the_state_and_raises_its_c
     EXPECT_EQ(wrong_of(after), std::to_string(window.session.wrong_columns())) << after;
     EXPECT_EQ(window.board()->descriptions_raised(), descriptions + 1);
     EXPECT_EQ(window.board()->values_raised(), values + 1);
-    EXPECT_EQ(board->text(QAccessible::Value).toStdString(),
-              "Cyan line, bit 0, now on. " +
-                  kintrel::session::texts::wrong_columns_text(window.session.wrong_columns()) +
-                  ".");
+    EXPECT_EQ(
+        board->text(QAccessible::Value).toStdString(),
+        "Cyan line, bit 0, now on. " +
+            kintrel::session::texts::wrong_columns_text(english, window.session.wrong_columns()) +
+            ".");
     // A key that changes nothing raises nothing.
     press(Qt::Key_F2);
     EXPECT_EQ(window.board()->descriptions_raised(), descriptions + 1);

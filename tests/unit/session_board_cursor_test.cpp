@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr auto english = kintrel::session::language::en;
+
 using kintrel::input::blob_hit;
 using kintrel::input::find_touched_blob;
 using kintrel::input::touch_radius;
@@ -397,25 +399,29 @@ TEST_P(board_texts, read_as_written) {
 INSTANTIATE_TEST_SUITE_P(
     texts, board_texts,
     ::testing::Values(
-        text_case{"no_column_wrong", texts::wrong_columns_text(0), "No column is wrong"},
-        text_case{"one_column_wrong", texts::wrong_columns_text(1), "1 column is wrong"},
-        text_case{"columns_wrong", texts::wrong_columns_text(13), "13 columns are wrong"},
-        text_case{"line_on", texts::line_text(factor::yellow, 5, true), "yellow line, bit 5, on"},
-        text_case{"line_off", texts::line_text(factor::cyan, 0, false), "cyan line, bit 0, off"},
-        text_case{"changes_none", texts::changes_text({}), "a toggle changes no column"},
-        text_case{"changes_one", texts::changes_text({5}), "a toggle changes power 5"},
-        text_case{"changes_two", texts::changes_text({9, 4}), "a toggle changes powers 9 and 4"},
-        text_case{"changes_three", texts::changes_text({12, 9, 4}),
+        text_case{"no_column_wrong", texts::wrong_columns_text(english, 0), "No column is wrong"},
+        text_case{"one_column_wrong", texts::wrong_columns_text(english, 1), "1 column is wrong"},
+        text_case{"columns_wrong", texts::wrong_columns_text(english, 13), "13 columns are wrong"},
+        text_case{"line_on", texts::line_text(english, factor::yellow, 5, true),
+                  "yellow line, bit 5, on"},
+        text_case{"line_off", texts::line_text(english, factor::cyan, 0, false),
+                  "cyan line, bit 0, off"},
+        text_case{"changes_none", texts::changes_text(english, {}), "a toggle changes no column"},
+        text_case{"changes_one", texts::changes_text(english, {5}), "a toggle changes power 5"},
+        text_case{"changes_two", texts::changes_text(english, {9, 4}),
+                  "a toggle changes powers 9 and 4"},
+        text_case{"changes_three", texts::changes_text(english, {12, 9, 4}),
                   "a toggle changes powers 12, 9 and 4"},
-        text_case{"cursor", texts::cursor_text(factor::cyan, 3, false, {11, 3}),
+        text_case{"cursor", texts::cursor_text(english, factor::cyan, 3, false, {11, 3}),
                   "Cursor on cyan line, bit 3, off; a toggle changes powers 11 and 3."},
-        text_case{"toggled_on", texts::toggled_text(factor::yellow, 2, true, 4, false, 9),
+        text_case{"toggled_on", texts::toggled_text(english, factor::yellow, 2, true, 4, false, 9),
                   "Yellow line, bit 2, now on. 4 columns are wrong."},
-        text_case{"toggled_off", texts::toggled_text(factor::cyan, 7, false, 1, false, 9),
+        text_case{"toggled_off", texts::toggled_text(english, factor::cyan, 7, false, 1, false, 9),
                   "Cyan line, bit 7, now off. 1 column is wrong."},
-        text_case{"toggled_to_solved", texts::toggled_text(factor::cyan, 7, true, 0, true, 42),
+        text_case{"toggled_to_solved",
+                  texts::toggled_text(english, factor::cyan, 7, true, 0, true, 42),
                   "Cyan line, bit 7, now on. Congratulations! Solved in 42 seconds."},
-        text_case{"rows", texts::rows_text({1, 0, 2}, {1, 1, 0}),
+        text_case{"rows", texts::rows_text(english, {1, 0, 2}, {1, 1, 0}),
                   "Target, powers 2 to 0: 2 0 1. Total: 0 1 1."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -427,7 +433,9 @@ TEST(board_state, the_description_and_announcements_follow_every_change) {
     const int wrong = session.wrong_columns();
     EXPECT_GT(wrong, 0);
     const std::string before = session.board_description();
-    EXPECT_EQ(before.rfind(texts::wrong_columns_text(wrong) + ". Target, powers 16 to 0: ", 0), 0u)
+    EXPECT_EQ(
+        before.rfind(texts::wrong_columns_text(english, wrong) + ". Target, powers 16 to 0: ", 0),
+        0u)
         << before;
     EXPECT_NE(before.find(" Total: 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0. Cursor on yellow line, "
                           "bit 8, off; a toggle changes no column."),
@@ -443,8 +451,9 @@ TEST(board_state, the_description_and_announcements_follow_every_change) {
     std::uint64_t count = session.announcements();
     session.key(named(key_name::space), focus_place::board);
     EXPECT_EQ(session.announcements(), count + 1);
-    EXPECT_EQ(session.announcement(), "Cyan line, bit 0, now on. " +
-                                          texts::wrong_columns_text(session.wrong_columns()) + ".");
+    EXPECT_EQ(session.announcement(),
+              "Cyan line, bit 0, now on. " +
+                  texts::wrong_columns_text(english, session.wrong_columns()) + ".");
     session.key(named(key_name::home), focus_place::board);
     session.key(named(key_name::down), focus_place::board);
     EXPECT_EQ(session.changed_powers(session.cursor()), std::vector<std::int32_t>{8});
@@ -456,13 +465,14 @@ TEST(board_state, the_description_and_announcements_follow_every_change) {
     EXPECT_NE(session.board_description().find(" Total: 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0."),
               std::string::npos)
         << session.board_description();
-    EXPECT_EQ(session.announcement(), "Yellow line, bit 8, now on. " +
-                                          texts::wrong_columns_text(session.wrong_columns()) + ".");
+    EXPECT_EQ(session.announcement(),
+              "Yellow line, bit 8, now on. " +
+                  texts::wrong_columns_text(english, session.wrong_columns()) + ".");
 
     count = session.announcements();
     session.reset();
     EXPECT_EQ(session.announcements(), count + 1);
-    EXPECT_EQ(session.announcement(), texts::wrong_columns_text(wrong) + ".");
+    EXPECT_EQ(session.announcement(), texts::wrong_columns_text(english, wrong) + ".");
     kintrel::test::hint_to_solution(session);
     EXPECT_EQ(session.wrong_columns(), 0);
     EXPECT_EQ(session.announcement(), "Congratulations! Solved in 0 seconds.");

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr auto english = kintrel::session::language::en;
+
 using kintrel::session::in_catalog;
 using kintrel::session::language;
 using kintrel::session::language_code;
@@ -179,9 +181,9 @@ std::vector<std::string> texts_in_code() {
     for (const char* id :
          {texts::help_ok_button, texts::level_group, texts::start_failure, texts::ended_level_kept,
           texts::ended_cannot_start, texts::board_name, texts::columns_caption,
-          texts::factor_name(kintrel::model::factor::yellow),
-          texts::factor_name(kintrel::model::factor::cyan), view::total_label, view::error_label,
-          view::target_label})
+          texts::factor_name(english, kintrel::model::factor::yellow),
+          texts::factor_name(english, kintrel::model::factor::cyan), view::total_label,
+          view::error_label, view::target_label})
         ids.emplace_back(id);
     // The banner's first line ends in the space that parts it from the trophy's place; the
     // catalog holds the word.
@@ -227,35 +229,38 @@ TEST(catalog_completeness, the_sentences_are_the_texts_english) {
     const auto plural = [](const char* one, const char* many, long n) {
         return translate_plural(language::en, one, many, n);
     };
-    EXPECT_EQ(texts::wrong_columns_text(0), translate(language::en, "No column is wrong"));
+    EXPECT_EQ(texts::wrong_columns_text(english, 0), translate(language::en, "No column is wrong"));
     for (int n : {1, 2, 7})
-        EXPECT_EQ(texts::wrong_columns_text(n),
+        EXPECT_EQ(texts::wrong_columns_text(english, n),
                   format(plural("%d column is wrong", "%d columns are wrong", n), n));
-    EXPECT_EQ(texts::line_text(factor::yellow, 5, true), format("yellow line, bit %d, on", 5));
-    EXPECT_EQ(texts::line_text(factor::cyan, 0, false), format("cyan line, bit %d, off", 0));
-    EXPECT_EQ(texts::toggled_text(factor::cyan, 3, true, 2, false, 0),
+    EXPECT_EQ(texts::line_text(english, factor::yellow, 5, true),
+              format("yellow line, bit %d, on", 5));
+    EXPECT_EQ(texts::line_text(english, factor::cyan, 0, false),
+              format("cyan line, bit %d, off", 0));
+    EXPECT_EQ(texts::toggled_text(english, factor::cyan, 3, true, 2, false, 0),
               format("Cyan line, bit %d, now on.", 3) + " " +
                   format(plural("%d column is wrong", "%d columns are wrong", 2), 2) + ".");
-    EXPECT_EQ(texts::toggled_text(factor::yellow, 1, false, 0, true, 9),
+    EXPECT_EQ(texts::toggled_text(english, factor::yellow, 1, false, 0, true, 9),
               format("Yellow line, bit %d, now off.", 1) + " " +
                   format(plural("Congratulations! Solved in %d second.",
                                 "Congratulations! Solved in %d seconds.", 9),
                          9));
-    EXPECT_EQ(texts::changes_text({}), "a toggle changes no column");
-    EXPECT_EQ(texts::changes_text({5}),
+    EXPECT_EQ(texts::changes_text(english, {}), "a toggle changes no column");
+    EXPECT_EQ(texts::changes_text(english, {5}),
               format(plural("a toggle changes power %s", "a toggle changes powers %s", 1), "5"));
     const std::string list = format("%s and %s", "12, 9", "4");
     EXPECT_EQ(
-        texts::changes_text({12, 9, 4}),
+        texts::changes_text(english, {12, 9, 4}),
         format(plural("a toggle changes power %s", "a toggle changes powers %s", 3), list.c_str()));
-    EXPECT_EQ(texts::cursor_text(factor::yellow, 5, true, {12, 9, 4}),
-              format("Cursor on %s; %s.", texts::line_text(factor::yellow, 5, true).c_str(),
-                     texts::changes_text({12, 9, 4}).c_str()));
-    EXPECT_EQ(texts::rows_text({1, 0, 2}, {0, 0, 1}),
+    EXPECT_EQ(texts::cursor_text(english, factor::yellow, 5, true, {12, 9, 4}),
+              format("Cursor on %s; %s.",
+                     texts::line_text(english, factor::yellow, 5, true).c_str(),
+                     texts::changes_text(english, {12, 9, 4}).c_str()));
+    EXPECT_EQ(texts::rows_text(english, {1, 0, 2}, {0, 0, 1}),
               format("Target, powers %d to 0: %s. Total: %s.", 2, "2 0 1", "1 0 0"));
     // Counts other than 1: the code says "1 seconds" today, the catalog "1 second".
     for (int n : {0, 2, 61}) {
-        EXPECT_EQ(texts::solved_status(n),
+        EXPECT_EQ(texts::solved_status(english, n),
                   format(plural("Congratulations! Solved in %d second.",
                                 "Congratulations! Solved in %d seconds.", n),
                          n));
