@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/common.sh
 . tools/lib/common.sh
 build=$KINTREL_BUILD_ROOT
+# The tests run in English whatever the machine's locale: those of another language choose it.
+export LANGUAGE= LC_ALL=C.UTF-8
 
 kintrel_install "${KINTREL_PACKAGE_SETS[@]}"
 

@@ -74,7 +74,7 @@ QString board_accessible::text(QAccessible::Text t) const {
     const session::game_session& game = stop()->game();
     switch (t) {
     case QAccessible::Name:
-        return QString::fromUtf8(session::texts::board_name);
+        return QString::fromUtf8(game.translated(session::texts::board_name));
     case QAccessible::Description:
         return QString::fromStdString(game.board_description());
     case QAccessible::Value:

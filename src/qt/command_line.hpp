@@ -2,6 +2,8 @@
 // no arguments.
 #pragma once
 
+#include "session/catalog.hpp"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@ struct command_line_answer {
     int exit_code = 0;
 };
 
-// ARGS are the arguments after the program's name.
-command_line_answer read_command_line(const std::vector<std::string>& args);
+// ARGS are the arguments after the program's name; what is printed is in the language.
+command_line_answer read_command_line(const std::vector<std::string>& args,
+                                      session::language lang = session::language::en);
 
 } // namespace kintrel::qt

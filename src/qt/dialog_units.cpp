@@ -3,6 +3,9 @@
 #include "dialog_units.hpp"
 
 #include <QFontMetrics>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace kintrel::qt {
@@ -43,6 +46,19 @@ QFont dialog_font(const QFont& base, int logical_dpi) {
 
 session::base_units dialog_base_units(const QFont& font) {
     return session::base_units_of(letters_extent(font), QFontMetrics(font).height());
+}
+
+int caption_width(const QAbstractButton& button) {
+    const int text = button.fontMetrics().horizontalAdvance(button.text());
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    if (qobject_cast<const QRadioButton*>(&button) != nullptr)
+        return button.style()
+                   ->subElementRect(QStyle::SE_RadioButtonContents, &option, &button)
+                   .left() +
+               text;
+    return text + 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
 }
 
 session::base_units use_dialog_font(QWidget& window) {

@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
+
+class QAbstractButton;
 class QWidget;
 
 namespace kintrel::qt {
@@ -26,9 +29,13 @@ session::base_units dialog_base_units(const QFont& font);
 // its base units. The window keeps its own font: the board's texts resolve against it.
 session::base_units use_dialog_font(QWidget& window);
 
-// A control's caption from its UTF-8 text in the table.
-inline QString caption(const session::control& control) {
-    return QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+// The width a button needs to show its whole caption: the radio indicator and its spacing, or a
+// push button's margins, and the text.
+int caption_width(const QAbstractButton& button);
+
+// A control's caption in the language, from its English text in the table.
+inline QString caption(const session::control& control, session::language lang) {
+    return QString::fromUtf8(session::translate(lang, std::string(control.text).c_str()));
 }
 
 inline QRect to_qrect(session::pixel_rect r) {

@@ -7,6 +7,7 @@
 #include "help_dialog.hpp"
 #include "help_face_button.hpp"
 #include "level_colours.hpp"
+#include "player_language.hpp"
 #include "qt_draw_context.hpp"
 
 #include <QApplication>
@@ -115,11 +116,19 @@ QIcon application_icon() {
 
 game_window::game_window(model::random_source source, session::clock_source clock, QWidget* parent)
     : QDialog(parent), session(std::move(source), std::move(clock), session::front_end::qt),
-      level_group_(new QButtonGroup(this)),
-      notice_(new QLabel(caption(session::game_control(session::notice)), this)),
+      level_group_(new QButtonGroup(this)), notice_(new QLabel(this)),
       help_(new help_face_button(this)), board_(new board_stop(session, this)),
       key_filter_(new key_filter(*this, this)) {
     setObjectName(QStringLiteral("kintrel"));
+    const session::language lang = player_language();
+    session.set_language(lang);
+    notice_->setText(caption(session::game_control(session::notice), lang));
+    const session::command_info& help = session::info(session::command::help);
+    help_->setAccessibleName(text_of(session.translated(help.caption)));
+    help_->setToolTip(QStringLiteral("%1 (%2)").arg(
+        help_->accessibleName(),
+        QString::fromUtf8(help.special_key.data(),
+                          static_cast<qsizetype>(help.special_key.size()))));
     setWindowTitle(text_of(session::texts::desktop_title));
     setWindowIcon(application_icon());
     // A dialog-like window that still sits in the task bar and can be resized freely.
@@ -135,28 +144,28 @@ game_window::game_window(model::random_source source, session::clock_source cloc
 
     // Every control of the table, in its order for Tab with the board after the level buttons,
     // then at its template place in dialog units of this window's own dialog font.
-    std::vector<std::pair<QWidget*, session::dialog_rect>> placed;
+    std::vector<std::pair<QWidget*, const session::control*>> placed;
     std::vector<QWidget*> tab_order;
     for (const session::control& c : session::game_controls) {
         if (!session::makes(session::front_end::qt, c))
             continue;
         QWidget* widget = notice_;
         if (c.kind == session::control_kind::radio) {
-            auto* button = new QRadioButton(caption(c), this);
+            auto* button = new QRadioButton(caption(c, lang), this);
             apply_level_colours(*button);
             level_group_->addButton(button, c.id);
             levels_[static_cast<std::size_t>(c.id)] = button;
             widget = button;
         } else if (c.does) {
             const session::command what = *c.does;
-            auto* button = new QPushButton(caption(c), this);
+            auto* button = new QPushButton(caption(c, lang), this);
             button->setDefault(c.kind == session::control_kind::default_push_button);
             connect(button, &QPushButton::clicked, this,
                     [this, what] { apply(session.run(what)); });
             buttons_[static_cast<std::size_t>(what)] = button;
             widget = button;
         }
-        placed.emplace_back(widget, c.place);
+        placed.emplace_back(widget, &c);
         if (widget->focusPolicy() != Qt::NoFocus)
             tab_order.push_back(widget);
         if (c.kind == session::control_kind::radio && c.id == session::level_count - 1)
@@ -167,8 +176,15 @@ game_window::game_window(model::random_source source, session::clock_source cloc
         setTabOrder(tab_order[i - 1], tab_order[i]);
     const session::base_units units = use_dialog_font(*this);
     resize(dialog_place(session::game_client, units).size());
-    for (const auto& [widget, place] : placed)
-        widget->setGeometry(dialog_place(place, units));
+    units_ = units;
+    for (const auto& [widget, c] : placed) {
+        QRect place = dialog_place(c->place, units);
+        // The push buttons take the room their captions need; the level buttons grow with each
+        // layout, as far as the board leaves them room.
+        if (const auto* button = qobject_cast<QPushButton*>(widget))
+            place.setWidth(session::room_width(*c, caption_width(*button), units));
+        widget->setGeometry(place);
+    }
     connect(level_group_, &QButtonGroup::idClicked, this,
             [this](int level) { apply(session.choose_level(level)); });
     for (const session::command what : session::button_row(session::front_end::qt)) {
@@ -295,6 +311,12 @@ void game_window::layout_board() {
     const view::button_row_layout row = session.layout(width(), height(), row_widths_);
     for (std::size_t i = 0; i < row_.size(); ++i)
         button(row_[i])->move(row.x[i], row.top);
+    for (int level = 0; level < session::level_count; ++level) {
+        QRadioButton* radio = levels_[static_cast<std::size_t>(level)];
+        radio->resize(session::grown_width(session::game_control(session::game_control_id(level)),
+                                           caption_width(*radio), units_, session.geometry()),
+                      radio->height());
+    }
 }
 
 void game_window::resizeEvent(QResizeEvent* event) {
@@ -346,7 +368,7 @@ void game_window::show_help() {
     const session::help_visit visit(session);
     if (!visit)
         return;
-    help_dialog dialog(this);
+    help_dialog dialog(session.language(), this);
     emit help_shown(&dialog);
     dialog.exec();
 }

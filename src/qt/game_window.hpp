@@ -2,6 +2,7 @@
 // Every game rule lives in the session; this class turns Qt events into its calls.
 #pragma once
 
+#include "session/control_layout.hpp"
 #include "session/game_session.hpp"
 
 #include <QDialog>
@@ -94,6 +95,8 @@ class game_window final : public QDialog {
     QLabel* notice_;
     help_face_button* help_;
     board_stop* board_;
+    // The dialog font's base units, which turn the table's dialog units into this window's pixels.
+    session::base_units units_{};
     QTimer clock_;
     bool shown_ = false;
     // A move waiting for its hover pass, drawn over the board without repainting it.

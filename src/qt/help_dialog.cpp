@@ -10,13 +10,14 @@
 
 namespace kintrel::qt {
 
-help_dialog::help_dialog(QWidget* parent)
+help_dialog::help_dialog(session::language lang, QWidget* parent)
     : QDialog(parent), picture_(new QLabel(this)),
-      ok_(new QPushButton(caption(session::help_control(session::help_ok)), this)) {
+      ok_(new QPushButton(caption(session::help_control(session::help_ok), lang), this)) {
     setWindowTitle(QString::fromUtf8(session::texts::help_title));
     setObjectName(QStringLiteral("help_dialog"));
     setModal(true);
-    auto* const notice = new QLabel(caption(session::help_control(session::help_copyright)), this);
+    auto* const notice =
+        new QLabel(caption(session::help_control(session::help_copyright), lang), this);
     // Every control made first: the dialog font goes to the controls there are.
     const session::base_units units = use_dialog_font(*this);
     const auto place = [units](session::help_control_id id) {

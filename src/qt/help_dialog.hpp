@@ -1,5 +1,7 @@
-// The help picture with its "OK" button, modal over the game window.
+// The help picture with its "OK" button, in the player's language, modal over the game window.
 #pragma once
+
+#include "session/catalog.hpp"
 
 #include <QDialog>
 
@@ -11,7 +13,7 @@ namespace kintrel::qt {
 class help_dialog final : public QDialog {
     Q_OBJECT
   public:
-    explicit help_dialog(QWidget* parent);
+    help_dialog(session::language lang, QWidget* parent);
 
     QLabel* picture() const { return picture_; }
     QPushButton* ok_button() const { return ok_; }

@@ -10,8 +10,7 @@ namespace kintrel::qt {
 help_face_button::help_face_button(QWidget* parent) : QAbstractButton(parent) {
     // Never a tab stop; a focused button shows the normal face anyway.
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("?"));
-    setToolTip(QStringLiteral("Help (F1)"));
+    // Its name and tooltip, in the player's language, are the game window's to give.
 }
 
 void help_face_button::paintEvent(QPaintEvent*) {

@@ -15,16 +15,21 @@ namespace kintrel::qt {
 int run_game(QSettings& settings, game_window& window) {
     if (!window.start(read_level(settings))) {
         // The game's keys are not live yet: the message box has the keyboard to itself.
-        QMessageBox::critical(nullptr, QString::fromUtf8(session::texts::desktop_title),
-                              QString::fromUtf8(session::texts::start_failure));
+        QMessageBox::critical(
+            nullptr, QString::fromUtf8(session::texts::desktop_title),
+            QString::fromUtf8(window.session.translated(session::texts::start_failure)));
         return 1;
     }
     window.exec();
     if (const std::optional<std::int32_t> level = window.level_to_store()) {
         if (!write_level(settings, *level)) {
             // The player loses nothing else; say it once where a desktop program says such things.
-            std::fprintf(stderr, "kintrel: the level could not be saved to %s\n",
-                         settings.fileName().toLocal8Bit().constData());
+            const std::string where = settings.fileName().toLocal8Bit().toStdString();
+            std::fprintf(stderr, "%s\n",
+                         session::texts::fill_in(window.session.translated(
+                                                     "kintrel: the level could not be saved to %s"),
+                                                 {where})
+                             .c_str());
         }
     }
     return 0;

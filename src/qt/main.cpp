@@ -3,6 +3,7 @@
 #include "game_window.hpp"
 #include "kintrel_app.hpp"
 #include "level_settings.hpp"
+#include "player_language.hpp"
 #include "window_fit.hpp"
 
 #include <QApplication>
@@ -14,8 +15,8 @@
 
 int main(int argc, char** argv) {
     // Answered before Qt starts: --help and --version need no display.
-    const kintrel::qt::command_line_answer answer =
-        kintrel::qt::read_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    const kintrel::qt::command_line_answer answer = kintrel::qt::read_command_line(
+        std::vector<std::string>(argv + 1, argv + argc), kintrel::qt::player_language());
     if (!answer.play) {
         std::fputs(answer.out.c_str(), stdout);
         std::fputs(answer.err.c_str(), stderr);

@@ -1,5 +1,5 @@
-// The control tables' invariants, and the spacing that brings a wide dialog font to the Win32
-// program's proportion.
+// The control tables' invariants, the room a longer caption may take, and the spacing that brings
+// a wide dialog font to the Win32 program's proportion.
 #include "session/control_layout.hpp"
 
 namespace kintrel::session {
@@ -19,7 +19,28 @@ static_assert(ids_follow_the_table(help_controls));
 static_assert(easy == 0 && medium == 1 && hard == 2, "a level button's id is its level");
 static_assert(to_pixels(game_client, win32_base_units_96dpi) == pixel_rect{0, 0, 632, 720});
 
+bool covers_a_blob(const pixel_rect& r, const view::board_geometry& board) {
+    for (const view::blob_row row : view::hit_test_order)
+        for (int t = 0; t < board.line_count(); ++t) {
+            const view::rect b = board.blob(row, t);
+            if (b.x < r.x + r.width && r.x < b.x + b.w && b.y < r.y + r.height && r.y < b.y + b.h)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
+
+int grown_width(const control& c, int needed, base_units units, const view::board_geometry& board) {
+    const pixel_rect place = to_pixels(c.place, units);
+    int width = room_width(c, needed, units);
+    // Only what the growth adds is measured: the place itself may lie over the board already.
+    while (
+        width > place.width &&
+        covers_a_blob({place.x + place.width, place.y, width - place.width, place.height}, board))
+        --width;
+    return width;
+}
 
 int dialog_font_spacing(int font_height, const std::function<int(int spacing)>& letters_extent) {
     // The widest average character that still keeps the Win32 proportion at this height.

@@ -6,6 +6,7 @@
 #include "model/levels.hpp"
 #include "session/commands.hpp"
 #include "session/texts.hpp"
+#include "view/board_geometry.hpp"
 
 #include <functional>
 #include <optional>
@@ -102,7 +103,27 @@ struct control {
     std::optional<command> does = std::nullopt;
     // The page's id for it, and the behaviour table's word.
     std::string_view name = {};
+    // The widest it may grow, in dialog units, where a translation's caption needs more than its
+    // place; 0 where it never grows. Grown to its room, no control reaches another or the board.
+    int room = 0;
 };
+
+// The width in pixels a control takes for a caption that needs `needed` pixels: its place's
+// width, grown as far as its room allows. The push buttons' row stands below the board, so they
+// take this width wherever the row moves them.
+constexpr int room_width(const control& c, int needed, base_units units) {
+    const int place = dialog_x_to_pixels(c.place.cx, units);
+    if (needed <= place || c.room <= 0)
+        return place;
+    const int room = dialog_x_to_pixels(c.room, units);
+    return needed < room ? needed : room;
+}
+
+// The same for a control that stays at its place, such as a level button, where the board can
+// reach it: never grown over a blob (of the board as it lies now) that the place leaves
+// uncovered. On a window so small that the board runs under the control a long caption may be
+// cut; at the window's start size every caption has its room.
+int grown_width(const control& c, int needed, base_units units, const view::board_geometry& board);
 
 // Whether this front end makes the control.
 constexpr bool makes(front_end which, const control& c) {
@@ -110,8 +131,9 @@ constexpr bool makes(front_end which, const control& c) {
 }
 
 // A push button of a command, with the command's caption and name.
-constexpr control command_button(int id, command what, control_kind kind, dialog_rect place) {
-    return {id, kind, info(what).caption, place, what, info(what).name};
+constexpr control command_button(int id, command what, control_kind kind, dialog_rect place,
+                                 int room = 0) {
+    return {id, kind, info(what).caption, place, what, info(what).name, room};
 }
 
 // --- the game window ---
@@ -134,15 +156,36 @@ enum game_control_id : int {
 inline constexpr dialog_rect game_client = {0, 0, 421, 480};
 
 // The push buttons' places are where the window starts them; the button row moves them with
-// every size. Undo and Redo continue the row to Exit's right, on the board's empty side.
+// every size. Undo and Redo continue the row to Exit's right, on the board's empty side. The
+// level buttons may grow up to the "?" button; Reset, the row's first, by as much as the row
+// keeps within the window at its start size.
+inline constexpr int level_button_room = 44;
 inline constexpr control game_controls[] = {
-    {easy, control_kind::radio, model::levels[0].name, {7, 32, 31, 10}, {}, "easy"},
-    {medium, control_kind::radio, model::levels[1].name, {7, 44, 40, 10}, {}, "medium"},
-    {hard, control_kind::radio, model::levels[2].name, {7, 56, 31, 10}, {}, "hard"},
+    {easy,
+     control_kind::radio,
+     model::levels[0].name,
+     {7, 32, 31, 10},
+     {},
+     "easy",
+     level_button_room},
+    {medium,
+     control_kind::radio,
+     model::levels[1].name,
+     {7, 44, 40, 10},
+     {},
+     "medium",
+     level_button_room},
+    {hard,
+     control_kind::radio,
+     model::levels[2].name,
+     {7, 56, 31, 10},
+     {},
+     "hard",
+     level_button_room},
     command_button(exit_button, command::exit, control_kind::default_push_button,
                    {253, 459, 50, 14}),
     command_button(new_button, command::new_game, control_kind::push_button, {185, 459, 50, 14}),
-    command_button(reset_button, command::reset, control_kind::push_button, {117, 459, 50, 14}),
+    command_button(reset_button, command::reset, control_kind::push_button, {117, 459, 50, 14}, 60),
     {notice, control_kind::text, texts::notice, {7, 465, 81, 8}, {}, "notice"},
     command_button(undo_button, command::undo, control_kind::push_button, {309, 459, 50, 14}),
     command_button(redo_button, command::redo, control_kind::push_button, {363, 459, 50, 14}),

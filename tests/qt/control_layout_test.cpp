@@ -174,7 +174,7 @@ TEST_F(control_layout_test, each_control_sits_at_its_table_place_in_the_windows_
         } else {
             EXPECT_EQ(control->geometry(), want);
         }
-        EXPECT_EQ(caption_of(control), kintrel::qt::caption(c));
+        EXPECT_EQ(caption_of(control), kintrel::qt::caption(c, window.session.language()));
     }
     EXPECT_EQ(window.help_button()->geometry(), kintrel::qt::to_qrect(s::help_button_pixels));
 }
@@ -203,7 +203,7 @@ TEST_F(control_layout_test, each_caption_fits_its_control_as_on_win32) {
             << button->text().toStdString();
     }
     // The help picture's one line under the picture, the notice (it names no web address).
-    const kintrel::qt::help_dialog help(&window);
+    const kintrel::qt::help_dialog help(window.session.language(), &window);
     int lines = 0;
     for (const QLabel* label : help.findChildren<QLabel*>()) {
         if (label->text().isEmpty())

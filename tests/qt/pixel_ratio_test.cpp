@@ -60,7 +60,7 @@ shown_pictures shown_at_this_scale() {
     shown.normal_face = button.grab().toImage();
     button.setDown(true);
     shown.pressed_face = button.grab().toImage();
-    kintrel::qt::help_dialog help(nullptr);
+    kintrel::qt::help_dialog help(kintrel::session::language::en, nullptr);
     shown.help_picture = help.picture()->grab().toImage();
     return shown;
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,12 +89,19 @@ TEST(control_layout, a_wide_font_is_drawn_just_close_enough_and_a_narrow_one_as_
     }
 }
 
-TEST(control_layout, game_controls_lie_inside_the_client_area_apart_from_each_other) {
+// A control's place grown to its whole room, as the longest caption would grow it.
+dialog_rect at_its_room(const kintrel::session::control& c) {
+    dialog_rect r = c.place;
+    r.cx = std::max(r.cx, c.room);
+    return r;
+}
+
+TEST(control_layout, game_controls_grown_to_their_room_lie_inside_the_client_area_apart) {
     namespace s = kintrel::session;
     const pixel_rect client = to_pixels(s::game_client, s::win32_base_units_96dpi);
     for (const s::control& a : s::game_controls) {
         SCOPED_TRACE(std::string(a.text));
-        const pixel_rect p = to_pixels(a.place, s::win32_base_units_96dpi);
+        const pixel_rect p = to_pixels(at_its_room(a), s::win32_base_units_96dpi);
         EXPECT_GT(p.width, 0);
         EXPECT_GT(p.height, 0);
         EXPECT_GE(p.x, 0);
@@ -102,7 +111,7 @@ TEST(control_layout, game_controls_lie_inside_the_client_area_apart_from_each_ot
         for (const s::control& b : s::game_controls) {
             if (&a == &b)
                 continue;
-            const pixel_rect q = to_pixels(b.place, s::win32_base_units_96dpi);
+            const pixel_rect q = to_pixels(at_its_room(b), s::win32_base_units_96dpi);
             const bool apart =
                 p.right() <= q.x || q.right() <= p.x || p.bottom() <= q.y || q.bottom() <= p.y;
             EXPECT_TRUE(apart) << "overlaps " << b.text;
@@ -129,6 +138,62 @@ TEST(control_layout, the_level_buttons_are_the_levels_and_the_push_buttons_share
     EXPECT_EQ(s::game_control(s::exit_button).kind, s::control_kind::default_push_button);
     EXPECT_EQ(s::game_control(s::notice).text, "\xc2\xa9 Tallow Brightmesh");
     EXPECT_EQ(s::help_control(s::help_ok).kind, s::control_kind::default_push_button);
+}
+
+// The button row at the window's start size, every push button grown to its room: inside the
+// window, none over another.
+TEST(control_layout, the_button_row_keeps_its_buttons_apart_at_their_room) {
+    namespace s = kintrel::session;
+    const s::base_units units = s::win32_base_units_96dpi;
+    const pixel_rect client = to_pixels(s::game_client, units);
+    for (const kintrel::session::front_end which :
+         {s::front_end::win32, s::front_end::qt, s::front_end::web}) {
+        std::vector<int> widths;
+        for (const s::command what : s::button_row(which))
+            widths.push_back(s::room_width(*s::button_for(what), 1000, units));
+        for (const int degree : {8, 12}) {
+            const auto row = kintrel::view::layout_button_row(client.width, degree, 10, 30, widths);
+            for (std::size_t i = 0; i < widths.size(); ++i) {
+                EXPECT_LE(row.x[i] + widths[i], client.width) << "button " << i;
+                if (i > 0) {
+                    EXPECT_LE(row.x[i - 1] + widths[i - 1], row.x[i]) << "button " << i;
+                }
+            }
+        }
+    }
+}
+
+// A level button grows into its room for a long caption, no further, and never over a blob that
+// its place leaves uncovered.
+TEST(control_layout, a_level_button_grows_into_its_room_and_stops_short_of_a_blob) {
+    namespace s = kintrel::session;
+    const s::base_units units = s::win32_base_units_96dpi;
+    const s::control& hard = s::game_control(s::hard);
+    const pixel_rect place = to_pixels(hard.place, units);
+    const int room = s::dialog_x_to_pixels(s::level_button_room, units);
+    // A board far away, and one whose left corner's blobs lie beside the button.
+    const kintrel::view::board_geometry far{400, 400, 20, 8};
+    EXPECT_EQ(s::grown_width(hard, place.width - 5, units, far), place.width);
+    EXPECT_EQ(s::grown_width(hard, place.width + 7, units, far), place.width + 7);
+    EXPECT_EQ(s::grown_width(hard, 1000, units, far), room);
+    bool stopped_short = false; // some board stops the growth between the place and the room
+    for (int origin_x = place.right() - 40; origin_x < place.right() + 40; origin_x += 3) {
+        const kintrel::view::board_geometry near{origin_x, place.y - 60, 8, 8};
+        const int width = s::grown_width(hard, 1000, units, near);
+        SCOPED_TRACE("board at x " + std::to_string(origin_x) + ", width " + std::to_string(width));
+        EXPECT_GE(width, place.width);
+        EXPECT_LE(width, room);
+        stopped_short = stopped_short || (width > place.width && width < room);
+        for (const kintrel::view::blob_row r : kintrel::view::hit_test_order)
+            for (int t = 0; t < near.line_count(); ++t) {
+                const kintrel::view::rect b = near.blob(r, t);
+                const bool in_growth = width > place.width && b.x < place.x + width &&
+                                       place.right() < b.x + b.w && b.y < place.bottom() &&
+                                       place.y < b.y + b.h;
+                EXPECT_FALSE(in_growth) << "blob at " << b.x << "," << b.y;
+            }
+    }
+    EXPECT_TRUE(stopped_short);
 }
 
 } // namespace
