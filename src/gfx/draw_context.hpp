@@ -66,8 +66,8 @@ class draw_context {
         polyline(both, p);
     }
 
-    // Opaque text with its top-left corner at 'at': its cell, as wide as the text's advance and
-    // as high as the font, is filled with 'cell', the glyphs drawn in 'ink'. The size is in
+    // Opaque UTF-8 text with its top-left corner at 'at': its cell, as wide as the text's advance
+    // and as high as the font, is filled with 'cell', the glyphs drawn in 'ink'. The size is in
     // tenths of a point at the screen's resolution (point_pixels); 0 is the platform's stock
     // font, and so is any size whose font the back end cannot make.
     virtual void text(point at, std::string_view text, int point_tenths, color ink, color cell) = 0;

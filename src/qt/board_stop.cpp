@@ -87,8 +87,8 @@ QString board_accessible::text(QAccessible::Text t) const {
 QRect board_accessible::rect() const {
     // The diamond with its blobs, on the screen.
     const view::board_geometry g = stop()->game().geometry();
-    const int n = g.half_size();
-    const QRect board(g.origin_x - 30, g.origin_y - 30, 2 * n + 60, 2 * n + 60);
+    const view::rect b = g.bounds();
+    const QRect board(b.x, b.y, b.w, b.h);
     const QWidget* window = stop()->parentWidget();
     return QRect(window->mapToGlobal(board.topLeft()), board.size());
 }

@@ -34,9 +34,9 @@ QFont dialog_font(const QFont& base, int logical_dpi) {
     // At the templates' small size only full hinting keeps the strokes whole pixels, as the
     // platform's own dialog text is.
     font.setHintingPreference(QFont::PreferFullHinting);
-    // The captions are Latin-1, which either face has, so no other face is ever merged in. A face
-    // named outright and loaded without merging costs no fallback search (a fontconfig sort of
-    // every installed face) as the window is made.
+    // The captions are Latin-1 in every language of the catalog, which either face has, so no other
+    // face is ever merged in. A face named outright and loaded without merging costs no fallback
+    // search (a fontconfig sort of every installed face) as the window is made.
     font.setStyleStrategy(QFont::NoFontMerging);
     const int height = QFontMetrics(font).height();
     return spaced(font, session::dialog_font_spacing(height, [&font](int spacing) {

@@ -1,6 +1,7 @@
 // Pixel positions of the diamond board, its blobs, panel rows, banner, title and button row.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace kintrel::view {
@@ -132,6 +133,23 @@ struct board_geometry {
             break;
         }
         return {origin_x + d - 20, origin_y + half + d + 10, blob_extent, blob_extent};
+    }
+
+    // The diamond with all its blobs: the smallest rectangle around every blob, as an accessible
+    // object's bounds or a focus ring would enclose the board.
+    rect bounds() const {
+        rect all = blob(blob_row::upper_left_yellow, 0);
+        for (const blob_row row : hit_test_order)
+            for (int t = 0; t < line_count(); ++t) {
+                const rect b = blob(row, t);
+                const int right = std::max(all.x + all.w, b.x + b.w);
+                const int bottom_edge = std::max(all.y + all.h, b.y + b.h);
+                all.x = std::min(all.x, b.x);
+                all.y = std::min(all.y, b.y);
+                all.w = right - all.x;
+                all.h = bottom_edge - all.y;
+            }
+        return all;
     }
 
     // Panel rows under the diamond, each the top of its text or the y of its element.

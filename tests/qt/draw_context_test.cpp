@@ -127,21 +127,25 @@ TEST_F(draw_context, every_call_draws_in_its_own_colours) {
     EXPECT_EQ(count({0, 11, 20, 1}, red), 20);
 }
 
+// The texts are UTF-8: a translated word's cell is as wide as the word, not its bytes.
 TEST_F(draw_context, text_cells_are_opaque_advance_by_height_in_the_cell_colour) {
     const QFont font = kintrel::qt::board_default_font();
     const QFontMetrics metrics(font, &image);
-    const int advance = metrics.horizontalAdvance(QStringLiteral("Total"));
-    draw([](qt_draw_context& dc) {
-        dc.fill_rect({0, 0, 120, 120}, black);
-        dc.text({10, 20}, "Total", 0, white, blue);
-    });
-    const int cell = advance * metrics.height();
-    const int whites = count({10, 20, advance, metrics.height()}, white);
-    EXPECT_GT(whites, 10);
-    EXPECT_EQ(count({10, 20, advance, metrics.height()}, blue) + whites, cell);
-    // Nothing outside the cell took the cell colour or the ink.
-    EXPECT_EQ(count({0, 0, 120, 120}, blue), cell - whites);
-    EXPECT_EQ(count({0, 0, 120, 120}, white), whites);
+    for (const char* text : {"Total", "Gl\u00fcck", "R\u00e9solu"}) {
+        SCOPED_TRACE(text);
+        const int advance = metrics.horizontalAdvance(QString::fromUtf8(text));
+        draw([text](qt_draw_context& dc) {
+            dc.fill_rect({0, 0, 120, 120}, black);
+            dc.text({10, 20}, text, 0, white, blue);
+        });
+        const int cell = advance * metrics.height();
+        const int whites = count({10, 20, advance, metrics.height()}, white);
+        EXPECT_GT(whites, 10);
+        EXPECT_EQ(count({10, 20, advance, metrics.height()}, blue) + whites, cell);
+        // Nothing outside the cell took the cell colour or the ink.
+        EXPECT_EQ(count({0, 0, 120, 120}, blue), cell - whites);
+        EXPECT_EQ(count({0, 0, 120, 120}, white), whites);
+    }
 }
 
 TEST_F(draw_context, point_fonts_take_their_pixel_height_from_the_screen_resolution) {

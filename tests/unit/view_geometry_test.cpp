@@ -112,6 +112,11 @@ TEST_F(worked_board, blob_zero_of_each_row) {
     EXPECT_EQ(g.blob(blob_row::lower_left_cyan, 0), (rect{30, 344, 10, 10}));
 }
 
+// The diamond and every blob: from the left and top blobs to the right and bottom ones.
+TEST_F(worked_board, bounds_enclose_every_blob_and_no_more) {
+    EXPECT_EQ(g.bounds(), (rect{30, 10, 648, 648}));
+}
+
 TEST_F(worked_board, blob_centres_lie_15_pixels_beyond_their_line_ends) {
     auto centre = [](const rect& r) { return point{r.x + 5, r.y + 5}; };
     for (int t = 0; t <= 8; ++t) {
