@@ -1,7 +1,8 @@
 #!/bin/bash
 # Regenerates the artwork: the Win32 program's bitmaps and icon in src/win32/res, and in src/art
 # the same pictures as PNG with their drawings at scale 2 (@2x), which the Qt and web trees take,
-# and the icons in every size (src/art/icons). Builds the generator, runs it under a private Wine
+# the help picture in every other language of the catalog too, and the icons in every size
+# (src/art/icons). Builds the generator, runs it under a private Wine
 # prefix, has ImageMagick compress the bitmaps into PNG, and copies the results into place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,7 +51,14 @@ for file in help_face_green.bmp help_face_red.bmp help_face_blue.bmp help_pictur
     cp "$work/$file" "src/win32/res/$file"
 done
 mkdir -p src/art/icons
-for name in help_face_green help_face_red help_face_blue help_picture; do
+# The help picture comes in every language of the catalog (help_picture, help_picture_de, ...);
+# only the English one is the Win32 program's.
+pictures=(help_face_green help_face_red help_face_blue)
+for bmp in "$work"/help_picture*.bmp; do
+    name=$(basename "$bmp" .bmp)
+    [[ $name == *@2x ]] || pictures+=("$name")
+done
+for name in "${pictures[@]}"; do
     for suffix in "" "@2x"; do
         png PNG "$work/$name$suffix.bmp" "src/art/$name$suffix.png"
     done

@@ -1,10 +1,15 @@
-// The page's service worker: keeps every file of the site in one cache named after the build,
-// so that after one visit the game starts and plays with no network. The build writes the list
+// The page's service worker: keeps the files of the site in one cache named after the build, so
+// that after one visit the game starts and plays with no network. The build writes the list
 // of files and the cache's name (the project version and a hash of the files' contents), so a
 // new build is a new worker: the browser installs it on the next visit, and its activation
 // deletes every older cache.
 const KINTREL_CACHE = 'kintrel-@KINTREL_CACHE_VERSION@';
 const KINTREL_FILES = [@KINTREL_PRECACHE@];
+// The help picture in the languages other than English: a player needs one of them at most, so
+// none is fetched at the install; each is kept the first time a page this worker controls asks
+// for it, and plays offline from then on.
+const KINTREL_ON_DEMAND = new Set([@KINTREL_ON_DEMAND@]
+  .map((f) => new URL(f, self.registration.scope).href));
 
 self.addEventListener('install', (event) => {
   // 'no-cache': the HTTP cache may hold an older build, so the server confirms each file; a
@@ -21,14 +26,20 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The cache first: every file of a build is there from the install on; anything else goes to
-// the network. The page is kept under the folder's address, which index.html names too.
+// The cache first: every file of a build is there from the install on, a file kept on demand
+// from its first fetch; anything else goes to the network. The page is kept under the folder's
+// address, which index.html names too.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET')
     return;
   const url = new URL(event.request.url);
   const key = url.pathname.endsWith('/index.html') ? new URL('./', url).href : event.request;
-  event.respondWith(caches.open(KINTREL_CACHE)
-    .then((cache) => cache.match(key, { ignoreSearch: true }))
-    .then((kept) => kept || fetch(event.request)));
+  const on_demand = KINTREL_ON_DEMAND.has(url.origin + url.pathname);
+  event.respondWith(caches.open(KINTREL_CACHE).then((cache) => cache
+    .match(key, { ignoreSearch: true })
+    .then((kept) => kept || fetch(event.request).then((response) => {
+      if (on_demand && response.ok)
+        event.waitUntil(cache.put(url.origin + url.pathname, response.clone()));
+      return response;
+    }))));
 });

@@ -1,13 +1,22 @@
 #!/bin/bash
 # Checks the artwork that tools/make-art.sh committed, as a player's desktop and browser read it.
-# Usage: art_files_test.sh ART-DIR WIN32-RES-DIR ICON-SIZE...
+# Usage: art_files_test.sh ART-DIR WIN32-RES-DIR ICON-SIZE... -- HELP-PICTURE...
+# (the help picture's names in every language, English's "help_picture" first)
 set -euo pipefail
 # shellcheck source=tools/lib/e2e.sh
 . "$(dirname "$0")/../../tools/lib/e2e.sh"
 art=$1
 res=$2
 shift 2
-sizes=("$@")
+sizes=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    sizes+=("$1")
+    shift
+done
+[ $# -gt 0 ] || kintrel_fail "usage: art_files_test.sh ART-DIR WIN32-RES-DIR ICON-SIZE... -- HELP-PICTURE..."
+shift
+help_pictures=("$@")
+[ "${help_pictures[0]:-}" = help_picture ] || kintrel_fail "the first help picture must be English's, help_picture"
 # ImageMagick's temporary files (it leaves links to the SVG it renders) go with the work folder.
 kintrel_work_start art
 work=$KINTREL_WORK
@@ -44,7 +53,7 @@ echo "ok: the scale-1 pictures are the Win32 program's"
 
 # A drawing at scale 2 is twice the size, and more than its scale-1 picture magnified: its
 # rims, marks and texts are drawn anew.
-for name in help_face_green help_face_red help_face_blue help_picture; do
+for name in help_face_green help_face_red help_face_blue "${help_pictures[@]}"; do
     one=$(size_of "$art/$name.png")
     w=${one%x*}
     h=${one#*x}
@@ -54,6 +63,36 @@ for name in help_face_green help_face_red help_face_blue help_picture; do
     [ "$new" -gt $((w * h / 50)) ] || fail "$name@2x.png is its scale-1 picture magnified ($new)"
 done
 echo "ok: the @2x drawings"
+
+# The help picture in every other language: at both scales the English picture's size, and with
+# words of its own. Two languages' pictures differ on more than a twentieth of the sheet; one
+# that differs from English's, or from another language's, on less than a fiftieth has kept
+# their words, the heading at most changed.
+for ((i = 1; i < ${#help_pictures[@]}; ++i)); do
+    name=${help_pictures[i]}
+    for suffix in "" "@2x"; do
+        picture=$art/$name$suffix.png
+        [ -f "$picture" ] || {
+            fail "$name$suffix.png is missing"
+            continue
+        }
+        one=$(size_of "$art/help_picture$suffix.png")
+        [ "$(size_of "$picture")" = "$one" ] || fail "$name$suffix.png is $(size_of "$picture"), not $one"
+        w=${one%x*}
+        h=${one#*x}
+        for other in "${help_pictures[@]:0:i}"; do
+            own=$(differing 10% "$art/$other$suffix.png" "$picture")
+            [ "$own" -gt $((w * h / 50)) ] ||
+                fail "$name$suffix.png reads as $other$suffix.png ($own pixels differ)"
+        done
+    done
+done
+for picture in "$art"/help_picture_*.png; do
+    name=$(basename "$picture" .png)
+    name=${name%@2x}
+    [[ " ${help_pictures[*]} " == *" $name "* ]] || fail "$(basename "$picture") belongs to no language of the catalog"
+done
+echo "ok: the help picture in ${#help_pictures[@]} languages"
 
 # The scalable icon, rendered, covers the bitmap icon's pixels at 256 and at 512 except along
 # the edges of its shapes, where a renderer smooths: a shape out of place by even a few

@@ -1,6 +1,7 @@
 // The page as an installable app: Chromium finds nothing missing to install it, and after one
 // visit its service worker has kept the site, so the game starts and plays with the network cut,
-// help picture included; a new build's worker replaces the old cache on the next visit.
+// help picture included, another language's once a page has asked for it; a new build's worker
+// replaces the old cache on the next visit.
 // Chromium calls no incognito page installable, so each test has a persistent profile of its own.
 import { test, expect, chromium } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
@@ -89,6 +90,42 @@ test('after one visit the game starts and plays with the network cut, help pictu
     await page.goto(url() + 'index.html');
     await ready(page);
     expect(errors).toEqual([]);
+  } finally {
+    await close();
+  }
+});
+
+// The help picture in the other languages stays off a first visit, install included; the one a
+// page asks for is kept and shows with the network cut, and only that one.
+test('other languages\' help pictures: none on a first visit, the one asked for kept offline',
+     async ({}, testInfo) => {
+  const { context, close } = await profile(testInfo);
+  try {
+    const asked = [];
+    context.on('request', (r) => asked.push(new URL(r.url()).pathname));
+    const page = await context.newPage();
+    await page.goto(url());
+    await ready(page);
+    await kept(page);
+    await expect(page.locator('#help-picture')).toHaveJSProperty('complete', true);
+    const language_picture = /help-picture-[a-z][a-z](@2x)?\.png$/;
+    expect(asked.filter((p) => language_picture.test(p))).toEqual([]);
+    expect(asked.filter((p) => p.endsWith('/help-picture.png'))).not.toEqual([]);
+    const kept_names = () => page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      return (await cache.keys()).map((r) => new URL(r.url).pathname.split('/').pop())
+        .filter((name) => name.startsWith('help-picture'));
+    });
+    expect((await kept_names()).sort()).toEqual(['help-picture.png', 'help-picture@2x.png']);
+
+    // The page asks for the German picture through its worker, which keeps it.
+    expect(await page.evaluate(() => fetch('help-picture-de.png').then((r) => r.ok))).toBe(true);
+    await expect.poll(kept_names).toContain('help-picture-de.png');
+    await context.setOffline(true);
+    const width = (name) => page.evaluate((n) => fetch(n)
+      .then((r) => r.blob()).then(createImageBitmap).then((b) => b.width, () => 0), name);
+    expect(await width('help-picture-de.png')).toBe(530);
+    expect(await width('help-picture-fr.png')).toBe(0);
   } finally {
     await close();
   }

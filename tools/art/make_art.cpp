@@ -3,6 +3,7 @@
 #include "faces.hpp"
 #include "help_picture.hpp"
 #include "icon.hpp"
+#include "session/help_picture.hpp"
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace kintrel::art;
+namespace session = kintrel::session;
 
 void draw_all(const std::filesystem::path& dir) {
     struct face {
@@ -31,9 +33,12 @@ void draw_all(const std::filesystem::path& dir) {
             draw_help_face(c, f.main, scale);
             c.save_bmp(dir / (f.name + suffix + ".bmp"));
         }
-        canvas help(help_picture_width * scale, help_picture_height * scale);
-        draw_help_picture(help, scale);
-        help.save_bmp(dir / ("help_picture" + suffix + ".bmp"));
+        // The help picture in every language of the catalog, each under its own name.
+        for (const session::language lang : session::languages) {
+            canvas help(help_picture_width * scale, help_picture_height * scale);
+            draw_help_picture(help, scale, lang);
+            help.save_bmp(dir / (session::help_picture_stem(lang) + suffix + ".bmp"));
+        }
     }
 
     // The true-colour icon images go out as bitmaps for ImageMagick to compress into PNG: the two
