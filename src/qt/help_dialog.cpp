@@ -3,6 +3,7 @@
 
 #include "artwork.hpp"
 #include "dialog_units.hpp"
+#include "session/help_picture.hpp"
 
 #include <QLabel>
 #include <QPixmap>
@@ -27,7 +28,8 @@ help_dialog::help_dialog(session::language lang, QWidget* parent)
     notice->setGeometry(place(session::help_copyright));
 
     // The picture shows at its own size, in logical pixels, drawn for the screen's pixel ratio.
-    const QPixmap pixmap = artwork(QStringLiteral("help_picture"), devicePixelRatioF());
+    const QPixmap pixmap =
+        artwork(QString::fromStdString(session::help_picture_stem(lang)), devicePixelRatioF());
     picture_->setPixmap(pixmap);
     picture_->setGeometry(
         QRect(place(session::help_picture).topLeft(), pixmap.deviceIndependentSize().toSize()));

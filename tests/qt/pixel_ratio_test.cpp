@@ -8,6 +8,7 @@
 #include "help_face_button.hpp"
 #include "qt_draw_context.hpp"
 #include "qt_fixtures.hpp"
+#include "session/help_picture.hpp"
 #include "view/board_geometry.hpp"
 #include "view/board_painter.hpp"
 
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,7 +52,7 @@ long long different_pixels(const QImage& shown, const QImage& expected) {
 struct shown_pictures {
     QImage normal_face;
     QImage pressed_face;
-    QImage help_picture;
+    std::vector<QImage> help_pictures; // in the order of session::languages
 };
 
 shown_pictures shown_at_this_scale() {
@@ -60,8 +62,10 @@ shown_pictures shown_at_this_scale() {
     shown.normal_face = button.grab().toImage();
     button.setDown(true);
     shown.pressed_face = button.grab().toImage();
-    kintrel::qt::help_dialog help(kintrel::session::language::en, nullptr);
-    shown.help_picture = help.picture()->grab().toImage();
+    for (const kintrel::session::language lang : kintrel::session::languages) {
+        kintrel::qt::help_dialog help(lang, nullptr);
+        shown.help_pictures.push_back(help.picture()->grab().toImage());
+    }
     return shown;
 }
 
@@ -70,7 +74,15 @@ void expect_pictures(const char* suffix) {
     const QString s = QString::fromLatin1(suffix);
     EXPECT_EQ(different_pixels(shown.normal_face, committed("help_face_green" + s + ".png")), 0);
     EXPECT_EQ(different_pixels(shown.pressed_face, committed("help_face_blue" + s + ".png")), 0);
-    EXPECT_EQ(different_pixels(shown.help_picture, committed("help_picture" + s + ".png")), 0);
+    // Each language's own picture.
+    for (std::size_t i = 0; i < std::size(kintrel::session::languages); ++i) {
+        const std::string stem =
+            kintrel::session::help_picture_stem(kintrel::session::languages[i]);
+        EXPECT_EQ(different_pixels(shown.help_pictures[i],
+                                   committed(QString::fromStdString(stem) + s + ".png")),
+                  0)
+            << stem;
+    }
 }
 
 TEST(scale_1, the_faces_and_the_help_picture_are_the_scale_1_drawings) {
