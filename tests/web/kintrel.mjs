@@ -133,15 +133,27 @@ export function geometry(width, height, n) {
     },
     // Yellow line a meets cyan line b on column a + b.
     crossing: (a, b) => ({ x: X0 + (a + b) * c, y: Y0 + N + (b - a) * c }),
-    // The row's top and each button's left edge: the first an eighth of the width in, each
-    // other an eighth right of the centre of the one before it.
+    // The row's top and each button's left edge: the first a step in, each other a step right
+    // of the centre of the one before it. The step is an eighth of the width, as in the window,
+    // unless that carries the last button past 8 pixels inside the right edge: then the step
+    // that ends it there, but never one that brings two buttons closer than 8 pixels.
     button_row(widths) {
-      const e = trunc(width / 8);
-      const x = [];
-      let at = e;
-      for (const w of widths) {
-        x.push(at);
-        at += trunc(w / 2) + e;
+      const place = (step) => {
+        const x = [];
+        let at = step;
+        for (const w of widths) {
+          x.push(at);
+          at += trunc(w / 2) + step;
+        }
+        return x;
+      };
+      let x = place(trunc(width / 8));
+      const last = widths.length - 1;
+      if (last >= 0 && x[last] + widths[last] > width - 8) {
+        const before = widths.slice(0, last);
+        const halves = before.reduce((sum, w) => sum + trunc(w / 2), 0);
+        const least = Math.max(0, ...before.map((w) => w - trunc(w / 2) + 8));
+        x = place(Math.max(least, trunc((width - 8 - widths[last] - halves) / widths.length)));
       }
       return { top: Y0 + 2 * n * c + 200, x };
     },
