@@ -27,6 +27,9 @@ inline constexpr std::int32_t no_level = -1;
 // A finger's target around a blob is a square this many CSS pixels wide, centred on the blob;
 // a cell this wide keeps the targets of neighbouring blobs apart.
 inline constexpr int touch_target_size = 24;
+// The least room the page keeps between two push buttons of its row, and between the row and the
+// client's right edge, where the window's row would run past it.
+inline constexpr int page_row_gap = 8;
 // A front end's source of clock ticks fires this often; the count itself comes from the clock.
 inline constexpr int clock_period_ms = 1000;
 // A start that cannot draw a puzzle tries this often before it gives up.
@@ -268,6 +271,10 @@ class game_session {
     bool notice_visible() const { return notice_visible_; }
     // The cell-size rule for the client size, then the places of the push buttons on the row
     // under the board (session::button_row, in its order), for the widths they were made with.
+    // The page's row stays inside the client where the window's would pass its right edge (a
+    // narrow page, captions in a language with longer words): the step between the buttons
+    // shrinks until the last ends page_row_gap inside, but never below page_row_gap between
+    // two buttons.
     view::button_row_layout layout(int client_width, int client_height,
                                    const std::vector<int>& button_widths);
     // The board's place in a viewport of this size, for the degree in force.

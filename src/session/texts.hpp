@@ -48,6 +48,25 @@ inline constexpr const char* start_failure =
 // The web page's texts once a game has ended there: the page stays, a window would close.
 inline constexpr const char* ended_level_kept = "Your level is kept for the next game.";
 inline constexpr const char* ended_cannot_start = "Kintrel could not start in this browser.";
+// The page's heading once its game has ended, and the button that plays the same board on.
+inline constexpr const char* ended_title = "Kintrel has ended";
+inline constexpr const char* play_again = "Play again";
+// The page in a browser that runs no script, which cannot tell the player's language: shown in
+// every language.
+inline constexpr const char* needs_script = "Kintrel needs JavaScript and WebAssembly.";
+// The page's description, as a search engine or a shared link shows it.
+inline constexpr const char* page_description =
+    "Kintrel: find two factors whose carry-less product matches the Target row.";
+// The help picture's words, for a player who cannot see it.
+inline constexpr const char* help_picture_description =
+    "Simple to play, yet mind-boggling! Click the yellow and blue blobs to make their diagonal "
+    "lines appear and disappear. A white blob marks each place where a yellow line crosses a blue "
+    "line. The white blobs in every column are counted, and the count is shown below as that "
+    "column's total. Add and remove yellow and blue diagonals until the totals match the target "
+    "further down. Press n or click the New button to get a new target. A good way to play: work "
+    "from right to left, adding white blobs and keeping every error at zero. Hover over a yellow "
+    "or blue blob and green arrows may appear: they mark the totals that would change if you "
+    "clicked it.";
 
 // The board's title is the view's (view::title_text): a name and a version, the same in every
 // language. Its words come from board_words below.
@@ -59,6 +78,8 @@ std::string solved_status(language lang, std::int32_t seconds,
 
 // The board's accessible name, where a front end makes the board an object of its own.
 inline constexpr const char* board_name = "Kintrel board";
+// What kind of object the board is, as a screen reader says it after the name.
+inline constexpr const char* board_role = "board";
 
 // The words the board shows in the language ("Total", "Error", "Target", the solved banner's).
 view::board_words board_words(language lang, std::int32_t elapsed_seconds, seconds_wording form);

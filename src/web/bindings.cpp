@@ -92,14 +92,40 @@ double text(std::string value) {
     return static_cast<double>(output.text.size());
 }
 
-// One call of the session as the page sees it: its name, how the glue reads its result, and the
-// call itself. Results: "-" none, "n" a number, "?" true or false, "r" a response, "t" a text,
-// "o" a number or null (NaN), "l" a list of whole numbers, "{a b?}" a record of whole numbers
-// ("?": true or false), "[a b]" a list of such records.
+// A list of texts passes as one, each text followed by this character, which no text holds.
+constexpr char text_end = '\x1f';
+
+double texts(const std::vector<std::string>& values) {
+    std::string all;
+    for (const std::string& value : values)
+        all.append(value).push_back(text_end);
+    return text(std::move(all));
+}
+
+// The list of texts the page passed in, `length` bytes of UTF-8.
+std::vector<std::string> texts_in(double length) {
+    // Never more than the room there is, whatever length the page says.
+    const std::size_t size = std::min(static_cast<std::size_t>(std::max(int_of(length), 0)),
+                                      input.size() * sizeof(double));
+    const std::string_view all(reinterpret_cast<const char*>(input.data()), size);
+    std::vector<std::string> out;
+    for (std::size_t at = 0, end; (end = all.find(text_end, at)) != std::string_view::npos;
+         at = end + 1)
+        out.emplace_back(all.substr(at, end - at));
+    return out;
+}
+
+// One call of the session as the page sees it: its name, how the glue reads its result, the call
+// itself, and what it takes. Results: "-" none, "n" a number, "?" true or false, "r" a response,
+// "t" a text, "T" a list of texts, "o" a number or null (NaN), "l" a list of whole numbers,
+// "{a b?}" a record of whole numbers ("?": true or false), "[a b]" a list of such records.
+// Arguments: "n" numbers; "T" a list of texts first (its length in bytes the call's first number,
+// the texts in the input), then numbers.
 struct call_entry {
     std::string_view name;
     std::string_view result;
     double (*call)(web_game& game, const arguments& a);
+    std::string_view takes = "n";
 };
 
 session::key_event key_event_of(const arguments& a) {
@@ -214,6 +240,23 @@ constexpr call_entry calls[] = {
          ints(std::move(values));
          return static_cast<double>(columns.size());
      }},
+    // The player's preferred language tags, most preferred first: the session speaks the first
+    // language the catalog knows, or English; the language's code ("de").
+    {"choose_language", "t",
+     [](web_game& g, const arguments& a) {
+         g.set_language(session::language_for(texts_in(a[0])));
+         return text(session::language_code(g.language()));
+     },
+     "T"},
+    // Texts of the tables and of texts:: (English, the catalog's keys) in the session's language.
+    {"texts", "T",
+     [](web_game& g, const arguments& a) {
+         std::vector<std::string> out;
+         for (const std::string& english : texts_in(a[0]))
+             out.emplace_back(g.translated(english.c_str()));
+         return texts(out);
+     },
+     "T"},
     {"status_text", "t", [](web_game& g, const arguments&) { return text(g.status_text()); }},
     {"announcement", "t", [](web_game& g, const arguments&) { return text(g.announcement()); }},
     // The count goes into a JavaScript number; it never comes near 2^53.
@@ -293,7 +336,13 @@ std::string describe() {
             .append(std::to_string(v.value))
             .append("\n");
     for (const call_entry& c : calls)
-        out.append("call ").append(c.name).append(" ").append(c.result).append("\n");
+        out.append("call ")
+            .append(c.name)
+            .append(" ")
+            .append(c.takes)
+            .append(" ")
+            .append(c.result)
+            .append("\n");
     return out;
 }
 
@@ -303,7 +352,7 @@ std::string describe() {
 extern "C" {
 
 // The interface as text, one line each: "constant NAME NUMBER", "value TYPE NAME NUMBER",
-// "call NAME RESULT". The calls are numbered in their order.
+// "call NAME TAKES RESULT". The calls are numbered in their order.
 EMSCRIPTEN_KEEPALIVE const char* kintrel_describe() {
     static const std::string description = describe();
     return description.c_str();
@@ -349,7 +398,8 @@ EMSCRIPTEN_KEEPALIVE const char* kintrel_output_text() {
     return output.text.c_str();
 }
 
-// Room for what the page passes in: the random answers as doubles, or a stored text as UTF-8.
+// Room for what the page passes in: the random answers as doubles, or a stored text or a list of
+// texts as UTF-8.
 EMSCRIPTEN_KEEPALIVE char* kintrel_input(int size) {
     input.assign(static_cast<std::size_t>(std::max(size, 0)) / sizeof(double) + 1, 0.0);
     return reinterpret_cast<char*>(input.data());

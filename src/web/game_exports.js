@@ -29,6 +29,10 @@ const kintrelReader = (kind) => {
   }
   case 't':
     return (value) => UTF8ToString(Module['_kintrel_output_text'](), value);
+  case 'T':
+    // Each text ends in the separator: the last piece is the empty rest.
+    return (value) => UTF8ToString(Module['_kintrel_output_text'](), value).split('\x1f')
+        .slice(0, -1);
   case 'l':
     return (value) => Array.from(ints().subarray(0, value));
   }
@@ -61,14 +65,16 @@ Module['game'] = class {
   }
 };
 
-// The store's text, or null when it holds none.
-Module['parse_stored_level'] = (stored) => {
-  if (typeof stored !== 'string')
-    return Module['_kintrel_parse_stored_level'](-1);
-  const bytes = new TextEncoder().encode(stored);
+// A text into the module's input as UTF-8; its length in bytes.
+const kintrelPut = (text) => {
+  const bytes = new TextEncoder().encode(text);
   HEAPU8.set(bytes, Module['_kintrel_input'](bytes.length));
-  return Module['_kintrel_parse_stored_level'](bytes.length);
+  return bytes.length;
 };
+
+// The store's text, or null when it holds none.
+Module['parse_stored_level'] = (stored) => Module['_kintrel_parse_stored_level'](
+  typeof stored === 'string' ? kintrelPut(stored) : -1);
 
 addOnInit(() => {
   const lines = UTF8ToString(Module['_kintrel_describe']()).trim().split('\n');
@@ -82,8 +88,12 @@ addOnInit(() => {
       Module[name][rest[0]] = Number(rest[1]);
     } else {
       const call = index++;
-      const read = kintrelReader(rest.join(' '));
+      const texts_first = rest[0] === 'T';
+      const read = kintrelReader(rest.slice(1).join(' '));
       Module['game'].prototype[name] = function (...a) {
+        // A list of texts passes as one, each followed by the separator, and its length.
+        if (texts_first)
+          a[0] = kintrelPut(Array.from(a[0], (t) => String(t) + '\x1f').join(''));
         const n = a.map(Number);
         return read(Module['_kintrel_call'](this.pointer, call, n[0], n[1], n[2], n[3], n[4], n[5],
                                             n[6]));

@@ -1,7 +1,7 @@
 // The page: browser events become calls on the game (the module's session, exported by
 // bindings.cpp), and its answers become paints, level buttons, the help picture and the ended
-// state. Keys, the clock, the notice, the stored level's reading and every text are the
-// session's; the page holds the controls, the store and the browser's events.
+// state. Keys, the clock, the notice, the stored level's reading, the player's language and every
+// text are the session's; the page holds the controls, the store and the browser's events.
 // It runs at the start of the module's own script (--pre-js), where Module already exists.
 
 // The settings store, under one key naming the company, the program, the section and the value,
@@ -24,6 +24,16 @@ const kintrelStore = {
     }
   },
 };
+
+// The languages whose help picture and manifest the site has in files of their own; the others
+// take the English ones.
+const kintrelLanguageFiles = [];
+
+// The file of a language for a file the page names in English: the language's own where the site
+// has them (help-picture-de.png, help-picture-de@2x.png, manifest-de.webmanifest), else the
+// English one.
+const kintrelFileIn = (code, file) => (kintrelLanguageFiles.includes(code)
+  ? file.replace(/(@2x)?\.[a-z]+$/, `-${code}$&`) : file);
 
 Module['canvasContext'] = null;
 Module['onRuntimeInitialized'] = () => kintrelPage.module_ready();
@@ -56,6 +66,12 @@ const kintrelPage = {
   // The client size the game was last told of, and the board's device pixels.
   size: [0, 0],
   device: [0, 0],
+  // The page's texts: each marked element's text or attribute, with its English, the catalog's key
+  // (see shell.html), and the files that come in the player's language, with their English names.
+  texts: [],
+  files: [],
+  // Which of the ended text's versions shows (a key of its dataset), once the game has ended.
+  ended_text: '',
   // The board's cells in the table of columns, by row, once made.
   column_cells: [],
   columns_pending: false,
@@ -65,9 +81,15 @@ const kintrelPage = {
   worker_asked: false,
 
   init() {
-    for (const id of ['board', 'help-button', 'notice', 'status', 'columns', 'ended-title',
-                      'ended-text', 'play-again', 'help', 'help-ok', 'help-picture'])
+    for (const id of ['board', 'help-button', 'notice', 'status', 'columns', 'ended',
+                      'ended-title', 'ended-text', 'play-again', 'help', 'help-ok', 'help-picture'])
       this.el[id] = document.getElementById(id);
+    this.texts = Array.from(document.querySelectorAll('[data-catalog]')).flatMap((el) =>
+      el.dataset.catalog.split(' ').map((what) =>
+        ({ el, what, key: what === 'text' ? el.textContent : el.getAttribute(what) })));
+    const manifest = document.querySelector('link[rel="manifest"]');
+    this.files = [[this.el['help-picture'], 'data-src'], [this.el['help-picture'], 'data-srcset'],
+                  [manifest, 'href']].map(([el, name]) => [el, name, el.getAttribute(name)]);
     this.radios = Array.from(document.querySelectorAll('#levels input'));
     // The page's controls are made from the game's tables; each push button names its command,
     // whose number the module gives once it runs.
@@ -134,6 +156,42 @@ const kintrelPage = {
     picture.src = picture.dataset.src;
   },
 
+  // The page in the session's language, which the game picks from the browser's preferred ones.
+  show_language() {
+    const code = this.game.choose_language(navigator.languages || [navigator.language]);
+    const said = this.game.texts(this.texts.map((t) => t.key));
+    this.show_texts(code, (t, i) => said[i]);
+  },
+
+  // <html lang>, every marked text (text_of(text, its index)) and the files of the language. Only
+  // what changes is written: the English page stays as it was built.
+  show_texts(code, text_of) {
+    const root = document.documentElement;
+    if (root.lang !== code)
+      root.lang = code;
+    this.texts.forEach((t, i) => {
+      const text = text_of(t, i);
+      if (t.what === 'text') {
+        if (t.el.textContent !== text)
+          t.el.textContent = text;
+      } else if (t.el.getAttribute(t.what) !== text) {
+        t.el.setAttribute(t.what, text);
+      }
+    });
+    if (this.ended_text)
+      this.el['ended-text'].textContent = this.el['ended-text'].dataset[this.ended_text];
+    this.files.forEach(([el, name, english]) => {
+      // A srcset names its file first.
+      const file = english.replace(/^\S+/, (f) => kintrelFileIn(code, f));
+      if (el.getAttribute(name) !== file)
+        el.setAttribute(name, file);
+    });
+    // A picture already fetched comes again in the language.
+    const picture = this.el['help-picture'];
+    if (picture.hasAttribute('src') && picture.getAttribute('src') !== picture.dataset.src)
+      this.fetch_help_picture();
+  },
+
   // Once the board is up, the service worker (sw.js) keeps the site for the next visit, with or
   // without a network. A page without one (an old browser, a file:// page) plays all the same.
   keep_offline() {
@@ -150,12 +208,13 @@ const kintrelPage = {
     // The browser tests may set the random source's answers before the page loads; a player's
     // page has none, and the game draws from the system's source.
     this.game = new Module.game(window.kintrelTestRandom || []);
+    this.show_language();
     this.el.status.textContent = '';
     this.announced = 0;
     const stored = this.stored_text !== undefined ? this.stored_text : kintrelStore.read();
     this.stored_text = undefined;
     if (!this.game.start(Module.parse_stored_level(stored))) {
-      this.show_ended(this.el['ended-text'].dataset.startFailure, false);
+      this.show_ended('startFailure', false);
       return;
     }
     this.play();
@@ -364,29 +423,39 @@ const kintrelPage = {
     if (level !== null)
       kintrelStore.write(level);
     if (how !== Module.ending.suspended)
-      this.show_ended(this.el['ended-text'].dataset.levelKept, true);
+      this.show_ended('levelKept', true);
   },
 
   failed() {
-    // The module did not run, so the page carries this text from the build.
-    const show = () => this.show_ended(this.el['ended-text'].dataset.cannotStart, false);
+    // The module did not run, so the page carries this state's texts from the build, in every
+    // language, and picks as the module would: the first of the player's languages it has.
+    const show = () => {
+      const table = JSON.parse(this.el.ended.dataset.texts);
+      const code = Array.from(navigator.languages || [navigator.language], (tag) =>
+        String(tag).split('-')[0].toLowerCase()).find((primary) => primary in table) || 'en';
+      this.show_texts(code, (t) => (t.key in table[code] ? table[code][t.key] : t.key));
+      this.show_ended('cannotStart', false);
+    };
     if (this.document_read)
       show();
     else
       document.addEventListener('DOMContentLoaded', show);
   },
 
+  // `text` names the ended text's version (a key of its dataset).
   show_ended(text, can_play_again) {
     document.documentElement.dataset.layout = 'fills';
     clearInterval(this.clock_timer);
     document.body.dataset.state = 'ended';
-    this.el['ended-text'].textContent = text;
+    this.ended_text = text;
+    this.el['ended-text'].textContent = this.el['ended-text'].dataset[text];
     this.el['play-again'].hidden = !can_play_again;
     this.el['play-again'].focus();
   },
 
   // The same board again: its puzzle, its lines and its clock.
   play_again() {
+    this.ended_text = '';
     this.game.resume();
     this.play();
     if (this.playing()) {
@@ -518,6 +587,14 @@ const kintrelPage = {
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden')
         suspend();
+    });
+
+    // A new preferred language: the texts, the board's words and the row of buttons follow.
+    window.addEventListener('languagechange', () => {
+      if (!this.game)
+        return;
+      this.show_language();
+      this.fit(null);
     });
 
     window.addEventListener('resize', () => this.arrange());

@@ -1,6 +1,8 @@
 // Run once by the build (under node): prints the page's captions, texts and control places from
 // the game's own tables as CMake variables, which the build writes into the page, so that a
-// visitor's browser lays the page out before the module has arrived.
+// visitor's browser lays the page out before the module has arrived. Every text in the player's
+// language is written in English, the catalog's key, on an element that says so (data-catalog).
+#include "session/catalog.hpp"
 #include "session/commands.hpp"
 #include "session/control_layout.hpp"
 #include "session/game_session.hpp"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +53,41 @@ void set(std::string_view name, std::string_view value) {
     }
     std::printf("set(KINTREL_%.*s \"%s\")\n", static_cast<int>(name.size()), name.data(),
                 quoted.c_str());
+}
+
+// The texts the build found no translation of, in a language of the catalog.
+std::vector<std::string> untranslated;
+
+// The page shows the text in the player's language, which the catalog must hold: the build fails
+// on a text that a language lacks.
+void check_translated(std::string_view text) {
+    const std::string english(text);
+    for (const session::language lang : session::languages)
+        if (lang != session::language::en && !session::in_catalog(lang, english.c_str()))
+            untranslated.push_back(std::string(session::language_code(lang)) + ": " + english);
+}
+
+// A text of the catalog as HTML, in English.
+std::string catalog_text(std::string_view english) {
+    check_translated(english);
+    return html(english);
+}
+
+// The mark of an element whose text (`text`) or attributes (their names) are texts of the
+// catalog: the page puts them in the player's language.
+std::string mark(std::string_view what) {
+    return " data-catalog=\"" + std::string(what) + "\"";
+}
+
+// A text as a JSON string.
+std::string json(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
 }
 
 std::string px(int value) {
@@ -115,13 +153,14 @@ std::string control_style() {
 
 // The level group: a radio button for each level, in the table's order.
 std::string level_controls() {
-    std::string out = "<fieldset id=\"levels\">\n    <legend class=\"visually-hidden\">" +
-                      html(session::texts::level_group) + "</legend>\n";
+    std::string out = "<fieldset id=\"levels\">\n    <legend class=\"visually-hidden\"" +
+                      mark("text") + ">" + catalog_text(session::texts::level_group) +
+                      "</legend>\n";
     for (const session::control& c : session::game_controls)
         if (c.kind == session::control_kind::radio)
             out += "    <label id=\"" + std::string(c.name) +
                    "\"><input type=\"radio\" name=\"level\" value=\"" + std::to_string(c.id) +
-                   "\"><span>" + html(c.text) + "</span></label>\n";
+                   "\"><span" + mark("text") + ">" + catalog_text(c.text) + "</span></label>\n";
     return out + "  </fieldset>";
 }
 
@@ -137,8 +176,8 @@ std::string row_controls() {
             const std::string keys = session::key_shortcuts(page, *c.does);
             buttons += "    <button id=\"" + std::string(c.name) +
                        "\" class=\"push\" type=\"button\" data-command=\"" + std::string(c.name) +
-                       "\"" + (keys.empty() ? "" : " aria-keyshortcuts=\"" + keys + "\"") + ">" +
-                       html(c.text) + "</button>\n";
+                       "\"" + (keys.empty() ? "" : " aria-keyshortcuts=\"" + keys + "\"") +
+                       mark("text") + ">" + catalog_text(c.text) + "</button>\n";
         } else if (c.kind == session::control_kind::text) {
             notice = "  <p id=\"" + std::string(c.name) + "\">" + html(c.text) + "</p>";
         }
@@ -163,19 +202,57 @@ int main() {
     namespace key = session::stored_level_key;
     set("LEVEL_KEY", html(std::string(key::company) + "/" + std::string(key::program) + "/" +
                           std::string(key::section) + "/" + std::string(key::value)));
-    set("TEXT_BOARD", html(t::board_name));
+    set("TEXT_BOARD", catalog_text(t::board_name));
+    set("TEXT_BOARD_ROLE", catalog_text(t::board_role));
     set("TEXT_HELP_TITLE", html(t::help_title));
-    set("TEXT_HELP_BUTTON", html(help.caption));
-    set("HELP_KEYS", session::key_shortcuts(page, help.what));
-    set("TEXT_HELP_OK", html(session::help_control(session::help_ok).text));
+    set("TEXT_HELP_BUTTON", catalog_text(help.caption));
+    const std::string help_keys = session::key_shortcuts(page, help.what);
+    set("HELP_KEYS", help_keys);
+    // The "?" button's tooltip, its name and its key, is a text of the catalog as a whole.
+    set("TEXT_HELP_TOOLTIP", catalog_text(std::string(help.caption) + " (" + help_keys + ")"));
+    set("TEXT_HELP_OK", catalog_text(session::help_control(session::help_ok).text));
     set("TEXT_HELP_COPYRIGHT", html(session::help_control(session::help_copyright).text));
-    set("TEXT_COLUMNS_CAPTION", html(t::columns_caption));
+    set("TEXT_HELP_PICTURE", catalog_text(t::help_picture_description));
+    set("TEXT_COLUMNS_CAPTION", catalog_text(t::columns_caption));
     std::string headers;
     for (const char* header : t::column_headers)
-        headers += "<th scope=\"col\">" + html(header) + "</th>";
+        headers += "<th scope=\"col\"" + mark("text") + ">" + catalog_text(header) + "</th>";
     set("COLUMN_HEADERS", headers);
-    set("TEXT_START_FAILURE", html(t::start_failure));
-    set("TEXT_ENDED_LEVEL_KEPT", html(t::ended_level_kept));
-    set("TEXT_CANNOT_START", html(t::ended_cannot_start));
+    set("TEXT_DESCRIPTION", catalog_text(t::page_description));
+    set("TEXT_START_FAILURE", catalog_text(t::start_failure));
+    set("TEXT_ENDED_LEVEL_KEPT", catalog_text(t::ended_level_kept));
+    set("TEXT_CANNOT_START", catalog_text(t::ended_cannot_start));
+    set("TEXT_ENDED_TITLE", catalog_text(t::ended_title));
+    set("TEXT_PLAY_AGAIN", catalog_text(t::play_again));
+    // What the page shows when its module cannot run, and so cannot pick the player's language:
+    // these texts in every language, by the language's code, for the page to pick from (English,
+    // the keys, has none of its own).
+    std::string failure;
+    for (const session::language lang : session::languages) {
+        std::string texts;
+        for (const char* text : {t::ended_title, t::ended_cannot_start})
+            if (lang != session::language::en)
+                texts += (texts.empty() ? "" : ",") + json(text) + ":" +
+                         json(session::translate(lang, text));
+        failure +=
+            (failure.empty() ? "" : ",") + json(session::language_code(lang)) + ":{" + texts + "}";
+    }
+    set("FAILURE_TEXTS", html("{" + failure + "}"));
+    // Without a script the page cannot tell the player's language: it says so in every one.
+    check_translated(t::needs_script);
+    std::string needs_script;
+    for (const session::language lang : session::languages)
+        needs_script += std::string(needs_script.empty() ? "" : "\n") + "<p class=\"message\"" +
+                        (lang == session::language::en
+                             ? ""
+                             : " lang=\"" + std::string(session::language_code(lang)) + "\"") +
+                        ">" + html(session::translate(lang, t::needs_script)) + "</p>";
+    set("NOSCRIPT", needs_script);
+    if (!untranslated.empty()) {
+        for (const std::string& text : untranslated)
+            std::fprintf(stderr, "page_parts: the page's text has no translation in %s\n",
+                         text.c_str());
+        return EXIT_FAILURE;
+    }
     return 0;
 }

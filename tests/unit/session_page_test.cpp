@@ -82,6 +82,48 @@ TEST(client_size_for_cell, is_the_least_size_that_gives_the_cell) {
         }
 }
 
+// --- the page's row of push buttons ---
+
+using kintrel::session::front_end;
+
+struct row_case {
+    const char* name;
+    front_end which;
+    int width;
+    std::vector<int> widths;
+    std::vector<int> x;
+};
+
+// At 800 pixels the window's step, an eighth of the width, keeps the row inside; at 534, the
+// narrowest client of the window's layout at Easy, it carries the last button past the edge, and
+// the page's row takes the step that ends it 8 pixels inside, but never one that brings two
+// buttons closer than 8 pixels. The Win32 and Qt windows keep the window's rule.
+const row_case row_cases[] = {
+    {"page_as_the_window", front_end::web, 800, {75, 75, 75, 75, 75}, {100, 237, 374, 511, 648}},
+    {"page_long_words", front_end::web, 800, {90, 75, 75, 81, 85}, {100, 245, 382, 519, 659}},
+    {"page_narrow", front_end::web, 534, {75, 75, 75, 75, 75}, {60, 157, 254, 351, 448}},
+    {"page_narrow_long_words", front_end::web, 534, {90, 75, 75, 81, 85}, {56, 157, 250, 343, 439}},
+    {"page_too_narrow", front_end::web, 300, {75, 75, 75, 75, 75}, {46, 129, 212, 295, 378}},
+    {"window_narrow", front_end::win32, 534, {75, 75, 75}, {66, 169, 272}},
+    {"qt_narrow", front_end::qt, 534, {75, 75, 75, 75, 75}, {66, 169, 272, 375, 478}},
+};
+
+class page_row : public ::testing::TestWithParam<row_case> {};
+
+TEST_P(page_row, keeps_inside_the_page_where_it_can) {
+    const row_case& c = GetParam();
+    game_session session(counting(), kintrel::session::steady_milliseconds, c.which);
+    ASSERT_TRUE(session.start(0));
+    const kintrel::view::button_row_layout row = session.layout(c.width, 900, c.widths);
+    EXPECT_EQ(row.x, c.x);
+    EXPECT_EQ(
+        row.top,
+        kintrel::view::layout_button_row(c.width, 8, session.geometry().cell_size, 30, {}).top);
+}
+
+INSTANTIATE_TEST_SUITE_P(rows, page_row, ::testing::ValuesIn(row_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- the columns as a screen reader reads them ---
 
 class column_table : public ::testing::Test {

@@ -1,9 +1,9 @@
-// The page for everyone: axe-core's WCAG 2.2 AA rules in each state of the game, the board's
-// state in Chromium's accessibility tree before and after a toggle, and a whole puzzle solved by
-// keyboard alone, with no hint and no pointer.
+// The page for everyone: axe-core's WCAG 2.2 AA rules in each state of the game and in each of
+// its languages, the board's state in Chromium's accessibility tree before and after a toggle,
+// and a whole puzzle solved by keyboard alone, with no hint and no pointer.
 import { test, expect } from '@playwright/test';
 import { createRequire } from 'node:module';
-import { collect_errors, open } from './kintrel.mjs';
+import { collect_errors, open, page_languages } from './kintrel.mjs';
 
 const axe_script = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const wcag_22_aa = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
@@ -17,9 +17,16 @@ async function violations(page) {
     `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
-for (const viewport of [{ width: 800, height: 900 }, { width: 390, height: 844 }])
-  test.describe(`at ${viewport.width} x ${viewport.height}`, () => {
-    test.use({ viewport });
+// The window's size in every language of the page, and a phone's in English.
+const audits = [
+  ...page_languages.map(([locale, code]) => ({ viewport: { width: 800, height: 900 }, locale,
+                                               code })),
+  { viewport: { width: 390, height: 844 }, locale: 'en-US', code: 'en' },
+];
+
+for (const { viewport, locale, code } of audits)
+  test.describe(`at ${viewport.width} x ${viewport.height} in ${code}`, () => {
+    test.use({ viewport, locale });
 
     test('axe-core finds nothing: started, help open, ended', async ({ page }) => {
       const errors = collect_errors(page);

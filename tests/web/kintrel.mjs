@@ -18,6 +18,9 @@ export const colour = {
   arrow: [128, 255, 128],
 };
 
+// The languages of the page, each with a browser locale that asks for it.
+export const page_languages = [['en-US', 'en'], ['de-DE', 'de'], ['fr-FR', 'fr'], ['es-ES', 'es']];
+
 export function url() {
   return process.env.KINTREL_WEB_URL;
 }
@@ -120,6 +123,8 @@ export function geometry(width, height, n) {
     column_x: (k) => X0 + k * c,
     column_top: (k) => Y0 + Math.abs(n - k) * c,
     baseline_y: B + 95,
+    // Where the words "Total", "Error" and "Target" begin, right of the last column.
+    label_x: X0 + (2 * n + 1) * c + 15,
     arrow_top: 2 * (N + Y0) + 20,
     // The four rows, in hit-test order.
     blob(row, t) {
@@ -133,15 +138,27 @@ export function geometry(width, height, n) {
     },
     // Yellow line a meets cyan line b on column a + b.
     crossing: (a, b) => ({ x: X0 + (a + b) * c, y: Y0 + N + (b - a) * c }),
-    // The row's top and each button's left edge: the first an eighth of the width in, each
-    // other an eighth right of the centre of the one before it.
+    // The row's top and each button's left edge: the first a step in, each other a step right
+    // of the centre of the one before it. The step is an eighth of the width, as in the window,
+    // unless that carries the last button past 8 pixels inside the right edge: then the step
+    // that ends it there, but never one that brings two buttons closer than 8 pixels.
     button_row(widths) {
-      const e = trunc(width / 8);
-      const x = [];
-      let at = e;
-      for (const w of widths) {
-        x.push(at);
-        at += trunc(w / 2) + e;
+      const place = (step) => {
+        const x = [];
+        let at = step;
+        for (const w of widths) {
+          x.push(at);
+          at += trunc(w / 2) + step;
+        }
+        return x;
+      };
+      let x = place(trunc(width / 8));
+      const last = widths.length - 1;
+      if (last >= 0 && x[last] + widths[last] > width - 8) {
+        const before = widths.slice(0, last);
+        const halves = before.reduce((sum, w) => sum + trunc(w / 2), 0);
+        const least = Math.max(0, ...before.map((w) => w - trunc(w / 2) + 8));
+        x = place(Math.max(least, trunc((width - 8 - widths[last] - halves) / widths.length)));
       }
       return { top: Y0 + 2 * n * c + 200, x };
     },
@@ -181,4 +198,109 @@ export async function degree_shown(page) {
 export async function checked_level(page) {
   return page.evaluate(() =>
     Array.from(document.querySelectorAll('#levels input')).findIndex((r) => r.checked));
+}
+
+// The exact-colour squares of side `side` in a screenshot, as {x, y, colour} in device pixels:
+// the whole blobs the player sees.
+export async function whole_squares(page, png, side) {
+  return page.evaluate(async ([data, side]) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const canvas = new OffscreenCanvas(img.width, img.height);
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    const { width, height } = canvas;
+    const px = ctx.getImageData(0, 0, width, height).data;
+    const kinds = { yellow: [255, 255, 0], cyan: [0, 255, 255] };
+    const is = (i, c) => px[i] === c[0] && px[i + 1] === c[1] && px[i + 2] === c[2];
+    const found = [];
+    for (const [name, c] of Object.entries(kinds))
+      for (let y = 0; y + side <= height; ++y)
+        for (let x = 0; x + side <= width; ++x) {
+          const i = (y * width + x) * 4;
+          // A square's top-left corner: its colour, with neither the pixel left nor above.
+          if (!is(i, c) || (x > 0 && is(i - 4, c)) || (y > 0 && is(i - width * 4, c)))
+            continue;
+          let whole = true;
+          for (let dy = 0; dy < side && whole; ++dy)
+            for (let dx = 0; dx < side && whole; ++dx)
+              whole = is(((y + dy) * width + x + dx) * 4, c);
+          if (whole)
+            found.push({ x, y, colour: name });
+        }
+    return found;
+  }, [png.toString('base64'), side]);
+}
+
+// Every blob of a board of degree n whose canvas box is `box`, in page coordinates.
+export function blob_boxes(box, n) {
+  const g = geometry(box.width, box.height, n);
+  const out = [];
+  for (const row of blob_rows)
+    for (let t = 0; t <= n; ++t) {
+      const b = g.blob(row, t);
+      out.push({ row, t, x: box.x + b.x, y: box.y + b.y,
+                 colour: row.endsWith('yellow') ? 'yellow' : 'cyan' });
+    }
+  return out;
+}
+
+// The page's controls that show (by default the "?" button, the level buttons, the push buttons
+// and the notice), as boxes in page coordinates (the body scrolls in the page's own layout), with
+// their text and whether it fits inside the box.
+export async function control_boxes(page, selector = '#game button, #game label, #notice') {
+  return page.evaluate((selector) =>
+    Array.from(document.querySelectorAll(selector))
+        .filter((e) => e.getClientRects().length > 0)
+        .map((e) => {
+          const r = e.getBoundingClientRect();
+          return { id: e.id, text: e.textContent, x: r.x + document.body.scrollLeft,
+                   y: r.y + document.body.scrollTop, w: r.width, h: r.height,
+                   fits: e.scrollWidth <= e.clientWidth && e.scrollHeight <= e.clientHeight };
+        }), selector);
+}
+
+// What holds of the controls in every layout and language: each one's text fits its box, each
+// but the notice is a finger's target, none lies over another or over a blob, and none reaches
+// outside `area` ({x, y, w, h}: where the page shows them, the viewport where it does not scroll).
+export function expect_controls_clear(controls, blobs, area) {
+  const meet = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  for (const c of controls) {
+    const name = `${c.id} "${c.text}"`;
+    expect(c.fits, `${name}: its text fits`).toBe(true);
+    if (c.id !== 'notice') {
+      expect(c.w, name).toBeGreaterThanOrEqual(24);
+      expect(c.h, name).toBeGreaterThanOrEqual(24);
+    }
+    expect([c.x >= area.x, c.y >= area.y, c.x + c.w <= area.x + area.w,
+            c.y + c.h <= area.y + area.h], `${name} inside ${JSON.stringify(area)}`)
+        .toEqual([true, true, true, true]);
+    const over = blobs.filter((b) => meet(c, { x: b.x, y: b.y, w: 10, h: 10 }));
+    expect(over, `${name} over a blob`).toEqual([]);
+    const others = controls.filter((o) => o !== c && meet(c, o)).map((o) => o.id);
+    expect(others, `${name} over another control`).toEqual([]);
+  }
+}
+
+// navigator.languages as the test sets it (window.kintrelTestLanguages), the browser's until
+// then: an init script, so that the page reads it from its start.
+export async function steer_languages(page, languages) {
+  await page.addInitScript((first) => {
+    const browser = Object.getOwnPropertyDescriptor(Navigator.prototype, 'languages').get;
+    if (first)
+      window.kintrelTestLanguages = first;
+    Object.defineProperty(Navigator.prototype, 'languages', {
+      configurable: true,
+      get() { return window.kintrelTestLanguages || browser.call(this); },
+    });
+  }, languages);
+}
+
+// The player's languages change to `languages`, as the browser tells a page.
+export async function change_languages(page, languages) {
+  await page.evaluate((languages) => {
+    window.kintrelTestLanguages = languages;
+    window.dispatchEvent(new Event('languagechange'));
+  }, languages);
 }
