@@ -93,8 +93,7 @@ void qt_draw_context::text(gfx::point at, std::string_view text, int point_tenth
         QFont font = board_default_font();
         if (point_tenths > 0)
             font.setPixelSize(std::max(1, gfx::point_pixels(point_tenths, dpi)));
-        const QString string =
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         const QFontMetrics metrics(font, painter_.device());
         QStaticText laid(string);
         laid.setTextFormat(Qt::PlainText);
