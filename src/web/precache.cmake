@@ -14,7 +14,10 @@ foreach(name ${files})
     string(APPEND digests "${name} ${digest}\n")
     # The page is kept once, as './': the address a visit asks for, which the install then has
     # the server confirm instead of sending the page again. The worker answers index.html from it.
-    if(NOT name STREQUAL "index.html")
+    # The manifests in other languages than English are kept only once the browser asks for one
+    # (the page links its player's), so that a first visit does not load them all; their contents
+    # still name the cache, so that a new translation replaces a kept one.
+    if(NOT name STREQUAL "index.html" AND NOT name MATCHES "^manifest-.+\\.webmanifest$")
         string(APPEND list ", '${name}'")
     endif()
 endforeach()

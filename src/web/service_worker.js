@@ -22,13 +22,19 @@ self.addEventListener('activate', (event) => {
 });
 
 // The cache first: every file of a build is there from the install on; anything else goes to
-// the network. The page is kept under the folder's address, which index.html names too.
+// the network. The page is kept under the folder's address, which index.html names too. A
+// manifest in another language (manifest-xx.webmanifest) is not in the list: it is kept the
+// first time the browser fetches it, so that the player's stays at hand offline.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET')
     return;
   const url = new URL(event.request.url);
   const key = url.pathname.endsWith('/index.html') ? new URL('./', url).href : event.request;
+  const keep = url.origin === self.location.origin &&
+               /\/manifest-[a-z]+\.webmanifest$/.test(url.pathname);
   event.respondWith(caches.open(KINTREL_CACHE)
-    .then((cache) => cache.match(key, { ignoreSearch: true }))
-    .then((kept) => kept || fetch(event.request)));
+    .then((cache) => cache.match(key, { ignoreSearch: true })
+      .then((kept) => kept || fetch(event.request).then((response) => (keep && response.ok
+        ? cache.put(event.request, response.clone()).then(() => response)
+        : response)))));
 });
