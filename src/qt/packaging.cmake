@@ -21,17 +21,20 @@ set(KINTREL_GAMES_DIR games)
 set(packaging ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(staged ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 
-# Built from CHANGELOG.md each time it changes: the Debian changelog and the metainfo with its
-# release history; then the changelog and the manual page compressed as Debian wants them
+# Built from CHANGELOG.md each time it changes: the Debian changelog and the English metainfo with
+# its release history; then the changelog and the manual page compressed as Debian wants them
 # (gzip -9n: no name or time stamp, so the same input gives the same bytes).
 configure_file(${packaging}/copyright.in ${staged}/copyright @ONLY)
 configure_file(${packaging}/kintrel.6.in ${staged}/kintrel.6 @ONLY)
+# msgfmt finds the metainfo's rules by the file's name (*.metainfo.xml), so the English one keeps
+# it in a folder of its own.
+set(english_metainfo ${staged}/english/${KINTREL_APP_ID}.metainfo.xml)
 add_custom_command(
-    OUTPUT ${staged}/changelog.gz ${staged}/${KINTREL_APP_ID}.metainfo.xml ${staged}/kintrel.6.gz
+    OUTPUT ${staged}/changelog.gz ${english_metainfo} ${staged}/kintrel.6.gz
     COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DPACKAGE=kintrel
             -DVERSION=${PROJECT_VERSION} "-DMAINTAINER=${KINTREL_MAINTAINER}"
             -DDEBIAN_OUT=${staged}/changelog -DMETAINFO_IN=${packaging}/metainfo.xml.in
-            -DMETAINFO_OUT=${staged}/${KINTREL_APP_ID}.metainfo.xml -DAPP_ID=${KINTREL_APP_ID}
+            -DMETAINFO_OUT=${english_metainfo} -DAPP_ID=${KINTREL_APP_ID}
             -DSCREENSHOT_URL=${KINTREL_WEB_HOME}/screenshots/first-board.png
             -P ${PROJECT_SOURCE_DIR}/cmake/release_notes.cmake
     COMMAND gzip -9nkf ${staged}/changelog
@@ -39,8 +42,49 @@ add_custom_command(
     DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/release_notes.cmake
             ${packaging}/metainfo.xml.in ${staged}/kintrel.6
     VERBATIM)
+
+# The menu entry and the metainfo in every language of the catalog: msgfmt puts each language's
+# texts beside the English ones, which stay as the templates have them, and reads the .po files
+# that po/LINGUAS lists. The metainfo's translatable elements are those of gettext's own rules
+# for *.metainfo.xml (summary, description, caption; the name and the developer's name too, which
+# the catalog leaves alone). The menu entry's translated keys are named one by one: the name
+# "Kintrel" is the game's own in every language (a --keyword replaces msgfmt's default list).
+# The menu entry stays a template: its Exec line is filled in at install time.
+find_program(KINTREL_MSGFMT msgfmt REQUIRED)
+set(po_dir ${PROJECT_SOURCE_DIR}/po)
+file(STRINGS ${po_dir}/LINGUAS linguas REGEX "^[^#]")
+list(TRANSFORM linguas STRIP)
+list(SORT linguas)
+set(po_languages ${kintrel_po_files})
+list(TRANSFORM po_languages REPLACE "^.*/([^/]+)\\.po$" "\\1")
+list(SORT po_languages)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_dir}/LINGUAS)
+if(NOT linguas STREQUAL po_languages)
+    message(FATAL_ERROR "po/LINGUAS lists '${linguas}', po/ holds '${po_languages}': "
+                        "a language missing there would be missing from the menu entry")
+endif()
+add_custom_command(
+    OUTPUT ${staged}/${KINTREL_APP_ID}.metainfo.xml
+    COMMAND ${KINTREL_MSGFMT} --xml --template=${english_metainfo} -d ${po_dir}
+            -o ${staged}/${KINTREL_APP_ID}.metainfo.xml
+    DEPENDS ${english_metainfo} ${kintrel_po_files} ${po_dir}/LINGUAS
+    COMMENT "Translating the metainfo"
+    VERBATIM)
+add_custom_command(
+    OUTPUT ${staged}/${KINTREL_APP_ID}.desktop.in
+    COMMAND ${KINTREL_MSGFMT} --desktop --template=${packaging}/desktop.in -d ${po_dir}
+            --keyword=GenericName --keyword=Comment --keyword=Keywords
+            -o ${staged}/${KINTREL_APP_ID}.desktop.in
+    DEPENDS ${packaging}/desktop.in ${kintrel_po_files} ${po_dir}/LINGUAS
+    COMMENT "Translating the menu entry"
+    VERBATIM)
 add_custom_target(kintrel_package_files ALL
-    DEPENDS ${staged}/changelog.gz ${staged}/${KINTREL_APP_ID}.metainfo.xml ${staged}/kintrel.6.gz)
+    DEPENDS ${staged}/changelog.gz ${staged}/${KINTREL_APP_ID}.metainfo.xml ${staged}/kintrel.6.gz
+            ${staged}/${KINTREL_APP_ID}.desktop.in)
+# Where the tests find the staged menu entry and metainfo.
+set_target_properties(kintrel_package_files PROPERTIES
+    KINTREL_DESKTOP_ENTRY ${staged}/${KINTREL_APP_ID}.desktop.in
+    KINTREL_METAINFO ${staged}/${KINTREL_APP_ID}.metainfo.xml)
 
 install(TARGETS kintrel RUNTIME DESTINATION ${KINTREL_GAMES_DIR})
 # Stripped as Debian's own packages are: no debugging symbols, no compiler notes.
@@ -51,7 +95,7 @@ install(CODE "
     # The menu entry starts the program where this install put it.
     set(KINTREL_EXEC \"\${CMAKE_INSTALL_PREFIX}/${KINTREL_GAMES_DIR}/kintrel\")
     set(KINTREL_APP_ID ${KINTREL_APP_ID})
-    configure_file(${packaging}/desktop.in ${staged}/${KINTREL_APP_ID}.desktop @ONLY)")
+    configure_file(${staged}/${KINTREL_APP_ID}.desktop.in ${staged}/${KINTREL_APP_ID}.desktop @ONLY)")
 install(FILES ${staged}/${KINTREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${staged}/${KINTREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${staged}/kintrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -25,15 +25,11 @@ const kintrelStore = {
   },
 };
 
-// The languages whose help picture and manifest the site has in files of their own; the others
-// take the English ones.
-const kintrelLanguageFiles = [];
-
-// The file of a language for a file the page names in English: the language's own where the site
-// has them (help-picture-de.png, help-picture-de@2x.png, manifest-de.webmanifest), else the
-// English one.
-const kintrelFileIn = (code, file) => (kintrelLanguageFiles.includes(code)
-  ? file.replace(/(@2x)?\.[a-z]+$/, `-${code}$&`) : file);
+// The file of a language for a file the page names in English: every language of the catalog has
+// its own help picture and manifest in the site (help-picture-de.png, help-picture-de@2x.png,
+// manifest-de.webmanifest).
+const kintrelFileIn = (code, file) => (code === 'en'
+  ? file : file.replace(/(@2x)?\.[a-z]+$/, `-${code}$&`));
 
 Module['canvasContext'] = null;
 Module['onRuntimeInitialized'] = () => kintrelPage.module_ready();

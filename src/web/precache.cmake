@@ -14,9 +14,10 @@ foreach(name ${files})
     endif()
     file(SHA256 ${SITE}/${name} digest)
     string(APPEND digests "${name} ${digest}\n")
-    if(name MATCHES "^help-picture-[a-z][a-z](@2x)?\\.png$")
-        # The help picture in a language other than English: a player needs at most one of
-        # them, so the install leaves them all to the network, and a first visit stays small.
+    if(name MATCHES "^(help-picture|manifest)-[a-z][a-z](@2x)?\\.(png|webmanifest)$")
+        # The help picture and the manifest in a language other than English: a player needs at
+        # most one language's, so the install leaves them to the network and a first visit stays
+        # small. Their contents still name the cache, so a new translation replaces a kept one.
         list(APPEND on_demand "'${name}'")
     elseif(NOT name STREQUAL "index.html")
         # The page is kept once, as './': the address a visit asks for, which the install then

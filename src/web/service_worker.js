@@ -5,8 +5,8 @@
 // deletes every older cache.
 const KINTREL_CACHE = 'kintrel-@KINTREL_CACHE_VERSION@';
 const KINTREL_FILES = [@KINTREL_PRECACHE@];
-// The help picture in the languages other than English: a player needs one of them at most, so
-// none is fetched at the install; each is kept the first time a page this worker controls asks
+// The help picture and the manifest in the languages other than English: a player needs one
+// language's at most, so none is fetched at the install; each is kept the first time a page this worker controls asks
 // for it, and plays offline from then on.
 const KINTREL_ON_DEMAND = new Set([@KINTREL_ON_DEMAND@]
   .map((f) => new URL(f, self.registration.scope).href));
@@ -27,8 +27,8 @@ self.addEventListener('activate', (event) => {
 });
 
 // The cache first: every file of a build is there from the install on, a file kept on demand
-// from its first fetch; anything else goes to the network. The page is kept under the folder's
-// address, which index.html names too.
+// (another language's help picture or manifest) from its first fetch; anything else goes to the
+// network. The page is kept under the folder's address, which index.html names too.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET')
     return;

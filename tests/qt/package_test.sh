@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the Debian package with CPack, checks its file list and dependencies, runs lintian and
-# appstreamcli on it, validates its desktop entry, unpacks it into a temporary root, asks the
-# unpacked program for --help and --version with no display and starts it on a private Xvfb.
+# appstreamcli on it, validates its desktop entry and the translations of its texts, unpacks it
+# into a temporary root, asks the unpacked program for --help and --version with no display and
+# starts it on a private Xvfb.
 # Usage: package_test.sh NATIVE-BUILD-DIR
 set -euo pipefail
 build=$1
@@ -91,6 +92,15 @@ shot=$(identify -format '%w" height="%h' "$here/../../src/qt/packaging/first-boa
 grep -q "<image type=\"source\" width=\"$shot\">https://[^<]*/screenshots/first-board.png</image>" \
     "$metainfo" || kintrel_fail "the metainfo's screenshot is not first-board.png ($shot)"
 echo "ok: appstreamcli validate --no-net; release $version of $date; the screenshot"
+
+# The menu entry's and the metainfo's texts in every language of the catalog, as the catalog has
+# them: the tests of the staged files, run on the unpacked ones.
+KINTREL_DESKTOP_ENTRY="$root/usr/share/applications/$app_id.desktop" KINTREL_METAINFO="$metainfo" \
+    QT_QPA_PLATFORM=offscreen "$build/tests/qt/kintrel_qt_tests" --gtest_filter='*packaged_*' \
+    >"$work/texts.txt" 2>&1 || kintrel_fail "the packaged texts:"$'\n'"$(cat "$work/texts.txt")"
+grep -qE '^\[  PASSED  \] [1-9][0-9]* tests' "$work/texts.txt" ||
+    kintrel_fail "no test of the packaged texts ran:"$'\n'"$(cat "$work/texts.txt")"
+echo "ok: the menu entry and the metainfo in every language of the catalog"
 
 changelog=$(zcat "$root/usr/share/doc/kintrel/changelog.gz")
 [ "$(head -n 1 <<<"$changelog")" = "kintrel ($version) unstable; urgency=medium" ] ||

@@ -1,7 +1,8 @@
 // The page as an installable app: Chromium finds nothing missing to install it, and after one
 // visit its service worker has kept the site, so the game starts and plays with the network cut,
 // help picture included, another language's once a page has asked for it; a new build's worker
-// replaces the old cache on the next visit.
+// replaces the old cache on the next visit. Of the manifests only the English one is kept at
+// first, the player's language's once it is fetched.
 // Chromium calls no incognito page installable, so each test has a persistent profile of its own.
 import { test, expect, chromium } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
@@ -56,6 +57,40 @@ test('installable: a manifest Chromium accepts, the title "Kintrel"', async ({},
       .toEqual(['Kintrel', 'standalone', '#000000', '#000000']);
     expect(manifest.icons.map((i) => `${i.sizes} ${i.purpose}`))
       .toEqual(['192x192 any', '512x512 any', '512x512 maskable']);
+  } finally {
+    await close();
+  }
+});
+
+test('a manifest per language: only the English one kept at first, another once asked for',
+     async ({}, testInfo) => {
+  const { context, close } = await profile(testInfo);
+  try {
+    const page = await context.newPage();
+    await page.goto(url());
+    await ready(page);
+    await kept(page);
+    const kept_names = await page.evaluate(async () => {
+      const cache = await caches.open((await caches.keys())[0]);
+      return (await cache.keys()).map((r) => new URL(r.url).pathname.split('/').pop());
+    });
+    expect(kept_names).toContain('manifest.webmanifest');
+    expect(kept_names.filter((n) => /^manifest-/.test(n))).toEqual([]);
+
+    // Through the worker, as the browser fetches the manifest the page links.
+    const read = (name) => page.evaluate((n) => fetch(n).then(
+      (r) => (r.ok ? r.json() : `status ${r.status}`), () => 'failed'), name);
+    const english = await read('manifest.webmanifest');
+    const german = await read('manifest-de.webmanifest');
+    expect(german.name).toBe('Kintrel');
+    expect(german.description).not.toBe(english.description);
+    expect({ ...german, description: '' }).toEqual({ ...english, description: '' });
+
+    await context.setOffline(true);
+    expect(await read('manifest-de.webmanifest')).toEqual(german);
+    expect(await read('manifest.webmanifest')).toEqual(english);
+    // A language nobody asked for was never loaded.
+    expect(await read('manifest-fr.webmanifest')).toBe('failed');
   } finally {
     await close();
   }
