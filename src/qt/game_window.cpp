@@ -125,10 +125,10 @@ game_window::game_window(model::random_source source, session::clock_source cloc
     notice_->setText(caption(session::game_control(session::notice), lang));
     const session::command_info& help = session::info(session::command::help);
     help_->setAccessibleName(text_of(session.translated(help.caption)));
-    help_->setToolTip(QStringLiteral("%1 (%2)").arg(
-        help_->accessibleName(),
-        QString::fromUtf8(help.special_key.data(),
-                          static_cast<qsizetype>(help.special_key.size()))));
+    // Its tooltip, the name and the key, is one text of the catalog, as on the page.
+    const std::string tooltip = std::string(help.caption) + " (" +
+                                session::key_shortcuts(session::front_end::qt, help.what) + ")";
+    help_->setToolTip(text_of(session.translated(tooltip.c_str())));
     setWindowTitle(text_of(session::texts::desktop_title));
     setWindowIcon(application_icon());
     // A dialog-like window that still sits in the task bar and can be resized freely.

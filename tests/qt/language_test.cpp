@@ -89,8 +89,7 @@ TEST_P(in_locale, every_caption_name_and_text_is_in_the_language) {
     }
     EXPECT_EQ(window.help_button()->accessibleName(),
               translated(s::info(s::command::help).caption));
-    EXPECT_EQ(window.help_button()->toolTip(),
-              translated(s::info(s::command::help).caption) + QStringLiteral(" (F1)"));
+    EXPECT_EQ(window.help_button()->toolTip(), translated("Help (F1)"));
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.board());
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->text(QAccessible::Name), translated(s::texts::board_name));
