@@ -6,6 +6,7 @@ import * as chrome_launcher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 import desktop_config from 'lighthouse/core/config/desktop-config.js';
 import { serve } from '../../tools/web/serve.mjs';
+import { chromium_path } from './chromium.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -15,7 +16,7 @@ if (!site) {
 const categories = ['accessibility', 'best-practices'];
 const { server, url } = await serve(site);
 const chrome = await chrome_launcher.launch({
-  chromePath: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium',
+  chromePath: chromium_path,
   // Debian's Chromium will not start as root without --no-sandbox.
   chromeFlags: ['--headless=new', '--no-sandbox'],
 });

@@ -4,6 +4,7 @@
 // in the same page, the bytes a first visit transfers, and Lighthouse's mobile figures.
 // Usage: node bench.mjs SITE_DIR [runs]
 import { chromium } from 'playwright-core';
+import { chromium_path } from './chromium.mjs';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { dirname, resolve } from 'node:path';
@@ -23,7 +24,7 @@ const row = (name, v) => console.log(`  ${name.padEnd(46)} median ${fmt(median(v
 const game = await serve(site);
 const floor = await serve(resolve(here, 'bench'));
 const browser = await chromium.launch({
-  executablePath: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium',
+  executablePath: chromium_path,
   args: ['--no-sandbox'],
 });
 
@@ -215,7 +216,7 @@ for (let i = 0; i < 3; ++i) {
   const { stdout } = await promisify(execFile)(lighthouse, [
     game.url, '--only-categories=performance', '--output=json', '--output-path=stdout', '--quiet',
     '--chrome-flags=--no-sandbox --headless=new'], {
-    env: { ...process.env, CHROME_PATH: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium' },
+    env: { ...process.env, CHROME_PATH: chromium_path },
     maxBuffer: 64 << 20,
   });
   const report = JSON.parse(stdout);

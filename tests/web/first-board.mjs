@@ -3,12 +3,13 @@
 // Usage: node first-board.mjs SITE_DIR PORT OUT.png
 import { chromium } from 'playwright-core';
 import { serve } from '../../tools/web/serve.mjs';
+import { chromium_path } from './chromium.mjs';
 
 const [site, port, out] = process.argv.slice(2);
 const { server, url } = await serve(site, Number(port || 0));
 console.log(`run: serving the page at ${url}`);
 const browser = await chromium.launch({
-  executablePath: process.env.KINTREL_CHROMIUM || '/usr/bin/chromium',
+  executablePath: chromium_path,
   args: ['--no-sandbox'],
 });
 try {
