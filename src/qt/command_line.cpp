@@ -3,7 +3,10 @@
 #include "command_line.hpp"
 
 #include "kintrel_version.hpp"
+#include "session/commands.hpp"
 #include "session/texts.hpp"
+
+#include <algorithm>
 
 namespace kintrel::qt {
 
@@ -17,14 +20,26 @@ constexpr const char* usage_lines[] = {
     "  --help     print this help and exit",
     "  --version  print the version and exit",
     "",
-    "Keys: N new puzzle, R reset, H hint, Ctrl+Z undo, Ctrl+Y redo, F1 help picture, Escape end.",
 };
+
+// Every command the program offers with its keys, from the command table: "R Reset, N New, ...".
+std::string keys_line(session::language lang) {
+    std::string keys;
+    for (const session::command_info& c : session::commands) {
+        std::string shortcuts = session::key_shortcuts(session::front_end::qt, c.what);
+        if (shortcuts.empty() || !session::offers(session::front_end::qt, c.what))
+            continue;
+        std::replace(shortcuts.begin(), shortcuts.end(), ' ', '/');
+        keys += (keys.empty() ? "" : ", ") + shortcuts + " " + session::translate(lang, c.caption);
+    }
+    return session::texts::fill_in(session::translate(lang, "Keys: %s."), {keys});
+}
 
 std::string usage(session::language lang) {
     std::string text;
     for (const char* line : usage_lines)
         (text += *line != '\0' ? session::translate(lang, line) : "") += '\n';
-    return text;
+    return text + keys_line(lang) + '\n';
 }
 
 } // namespace

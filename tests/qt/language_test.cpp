@@ -190,6 +190,10 @@ TEST(command_line_language, the_usage_is_in_the_language) {
     const auto english = kintrel::qt::read_command_line({"--help"}, s::language::en);
     const auto german = kintrel::qt::read_command_line({"--help"}, s::language::de);
     EXPECT_EQ(german.out.rfind("Aufruf: kintrel [--help | --version]\n", 0), 0u) << german.out;
+    // The keys come from the command table: each command the program offers, Undo's included.
+    for (const char* keys : {"R Reset", "Escape Exit", "Control+Z Undo", "H Hint", "F1 Help."})
+        EXPECT_NE(english.out.find(keys), std::string::npos) << keys;
+    EXPECT_NE(german.out.find("Control+Z R\u00fcckg\u00e4ngig"), std::string::npos) << german.out;
     std::size_t at = 0;
     std::size_t english_at = 0;
     while (at < german.out.size()) {
