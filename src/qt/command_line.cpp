@@ -15,7 +15,7 @@ namespace {
 // The usage's lines, each a text of the catalog.
 constexpr const char* usage_lines[] = {
     "Usage: kintrel [--help | --version]",
-    "Find two factors whose carry-less product matches the target.",
+    session::texts::summary,
     "",
     "  --help     print this help and exit",
     "  --version  print the version and exit",

@@ -54,9 +54,10 @@ inline constexpr const char* play_again = "Play again";
 // The page in a browser that runs no script, which cannot tell the player's language: shown in
 // every language.
 inline constexpr const char* needs_script = "Kintrel needs JavaScript and WebAssembly.";
-// The page's description, as a search engine or a shared link shows it.
-inline constexpr const char* page_description =
-    "Kintrel: find two factors whose carry-less product matches the Target row.";
+// What the game is, in one sentence: the page's description (as a search engine or a shared link
+// shows it), the web app's (its manifest's) and the usage's.
+inline constexpr const char* summary =
+    "Find two factors whose carry-less product matches the Target row.";
 // The help picture's words, for a player who cannot see it.
 inline constexpr const char* help_picture_description =
     "Simple to play, yet mind-boggling! Click the yellow and blue blobs to make their diagonal "

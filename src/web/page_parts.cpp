@@ -218,7 +218,7 @@ int main() {
     for (const char* header : t::column_headers)
         headers += "<th scope=\"col\"" + mark("text") + ">" + catalog_text(header) + "</th>";
     set("COLUMN_HEADERS", headers);
-    set("TEXT_DESCRIPTION", catalog_text(t::page_description));
+    set("TEXT_DESCRIPTION", catalog_text(t::summary));
     set("TEXT_START_FAILURE", catalog_text(t::start_failure));
     set("TEXT_ENDED_LEVEL_KEPT", catalog_text(t::ended_level_kept));
     set("TEXT_CANNOT_START", catalog_text(t::ended_cannot_start));
