@@ -8,4 +8,11 @@ std::string help_picture_stem(language lang) {
     return lang == language::en ? stem : stem + "_" + language_code(lang);
 }
 
+std::string help_picture_words(language lang) {
+    std::string words;
+    for (const char* text : help_picture_texts::all)
+        (words += words.empty() ? "" : " ") += translate(lang, text);
+    return words;
+}
+
 } // namespace kintrel::session

@@ -13,6 +13,10 @@ namespace kintrel::session {
 // others. A scale-2 drawing adds "@2x"; the page's copies spell '_' as '-'.
 std::string help_picture_stem(language lang);
 
+// The picture's texts in the language, one after another: its words for a player who cannot see
+// it (the page's alternative text).
+std::string help_picture_words(language lang);
+
 // The texts of the help picture (tools/art draws them with session::translate). The English
 // picture reads exactly these words.
 namespace help_picture_texts {

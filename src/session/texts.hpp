@@ -58,16 +58,6 @@ inline constexpr const char* needs_script = "Kintrel needs JavaScript and WebAss
 // shows it), the web app's (its manifest's) and the usage's.
 inline constexpr const char* summary =
     "Find two factors whose carry-less product matches the Target row.";
-// The help picture's words, for a player who cannot see it.
-inline constexpr const char* help_picture_description =
-    "Simple to play, yet mind-boggling! Click the yellow and blue blobs to make their diagonal "
-    "lines appear and disappear. A white blob marks each place where a yellow line crosses a blue "
-    "line. The white blobs in every column are counted, and the count is shown below as that "
-    "column's total. Add and remove yellow and blue diagonals until the totals match the target "
-    "further down. Press n or click the New button to get a new target. A good way to play: work "
-    "from right to left, adding white blobs and keeping every error at zero. Hover over a yellow "
-    "or blue blob and green arrows may appear: they mark the totals that would change if you "
-    "clicked it.";
 
 // The board's title is the view's (view::title_text): a name and a version, the same in every
 // language. Its words come from board_words below.

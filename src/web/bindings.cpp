@@ -1,6 +1,7 @@
 // The module's one interface to the page: a table of the session's calls, values and words,
 // exported through one entry point and described to the page's glue (game_exports.js) in text.
 #include "session/game_session.hpp"
+#include "session/help_picture.hpp"
 #include "web/web_game.hpp"
 
 #include <emscripten/emscripten.h>
@@ -257,6 +258,9 @@ constexpr call_entry calls[] = {
          return texts(out);
      },
      "T"},
+    // The help picture's texts in the session's language, for its alternative text.
+    {"help_picture_words", "t",
+     [](web_game& g, const arguments&) { return text(session::help_picture_words(g.language())); }},
     {"status_text", "t", [](web_game& g, const arguments&) { return text(g.status_text()); }},
     {"announcement", "t", [](web_game& g, const arguments&) { return text(g.announcement()); }},
     // The count goes into a JavaScript number; it never comes near 2^53.

@@ -157,6 +157,10 @@ const kintrelPage = {
     const code = this.game.choose_language(navigator.languages || [navigator.language]);
     const said = this.game.texts(this.texts.map((t) => t.key));
     this.show_texts(code, (t, i) => said[i]);
+    // The help picture's words are its own texts, one after another.
+    const words = this.game.help_picture_words();
+    if (this.el['help-picture'].alt !== words)
+      this.el['help-picture'].alt = words;
   },
 
   // <html lang>, every marked text (text_of(text, its index)) and the files of the language. Only

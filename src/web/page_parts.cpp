@@ -6,6 +6,7 @@
 #include "session/commands.hpp"
 #include "session/control_layout.hpp"
 #include "session/game_session.hpp"
+#include "session/help_picture.hpp"
 #include "session/texts.hpp"
 
 #include <algorithm>
@@ -212,7 +213,7 @@ int main() {
     set("TEXT_HELP_TOOLTIP", catalog_text(std::string(help.caption) + " (" + help_keys + ")"));
     set("TEXT_HELP_OK", catalog_text(session::help_control(session::help_ok).text));
     set("TEXT_HELP_COPYRIGHT", html(session::help_control(session::help_copyright).text));
-    set("TEXT_HELP_PICTURE", catalog_text(t::help_picture_description));
+    set("TEXT_HELP_PICTURE", html(session::help_picture_words(session::language::en)));
     set("TEXT_COLUMNS_CAPTION", catalog_text(t::columns_caption));
     std::string headers;
     for (const char* header : t::column_headers)

@@ -181,8 +181,8 @@ std::vector<std::string> texts_in_code() {
     for (const char* id :
          {texts::help_ok_button, texts::level_group, texts::start_failure, texts::ended_level_kept,
           texts::ended_cannot_start, texts::ended_title, texts::play_again, texts::needs_script,
-          texts::summary, texts::help_picture_description, texts::board_name, texts::board_role,
-          texts::columns_caption, texts::factor_name(english, kintrel::model::factor::yellow),
+          texts::summary, texts::board_name, texts::board_role, texts::columns_caption,
+          texts::factor_name(english, kintrel::model::factor::yellow),
           texts::factor_name(english, kintrel::model::factor::cyan), view::total_label,
           view::error_label, view::target_label})
         ids.emplace_back(id);

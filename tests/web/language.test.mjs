@@ -44,7 +44,8 @@ function unmarked_texts() {
   for (const el of document.querySelectorAll('*'))
     for (const what of ['aria-label', 'aria-roledescription', 'aria-description', 'title', 'alt',
                         'placeholder'])
-      if (el.getAttribute(what) && !marks(el, what))
+      // The help picture's words are its own texts, which the game puts together (below).
+      if (el.getAttribute(what) && !marks(el, what) && !(el.id === 'help-picture' && what === 'alt'))
         out.push(`${el.id || el.tagName.toLowerCase()} ${what}: ${el.getAttribute(what)}`);
   const description = document.querySelector('meta[name="description"]');
   if (!marks(description, 'content'))
@@ -72,7 +73,7 @@ for (const [locale, code] of locales)
           .toEqual(built.map((t) => `${t.where} ${t.what}`));
       expect(shown.map((t) => t.says)).toEqual(built.map((t) => words.text(t.says)));
       // Among them, the captions, the level group, the board's name and role, the "?" button's
-      // name and tooltip, the columns' caption and headers, the help picture's words and OK.
+      // name and tooltip, the columns' caption and headers, and the help picture's OK.
       const keys = new Set(built.map((t) => `${t.where} ${t.what} ${t.says}`));
       for (const key of ['exit text Exit', 'new text New', 'reset text Reset', 'undo text Undo',
                          'redo text Redo', 'span text Easy', 'span text Medium', 'span text Hard',
@@ -86,6 +87,13 @@ for (const [locale, code] of locales)
       // Nothing else the page shows is left in English but the names.
       expect(await page.evaluate(unmarked_texts)).toEqual(
           ['Kintrel', '© Tallow Brightmesh', 'Kintrel', '© Tallow Brightmesh']);
+      // The help picture's words: its texts in the language, one after another.
+      const picture_words = await page.locator('#help-picture').getAttribute('alt');
+      const heading = 'Simple to play, yet mind-boggling!';
+      const last = 'Hover over a yellow or blue blob and green arrows may appear. They mark the ' +
+                   'totals that would change if you clicked it.';
+      expect(picture_words.startsWith(words.text(heading) + ' '), picture_words).toBe(true);
+      expect(picture_words.endsWith(' ' + words.text(last)), picture_words).toBe(true);
       // The accessibility tree names the board and the level group in the language.
       await expect(page.getByRole('application', { name: words.text('Kintrel board') }))
           .toBeVisible();
