@@ -101,6 +101,9 @@ install(FILES ${staged}/${KINTREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTA
 install(FILES ${staged}/kintrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${staged}/copyright ${staged}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kintrel)
+# What Debian's checker is told of the package: the French texts' "dont" is no misspelling.
+install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME kintrel)
 foreach(size ${kintrel_icon_sizes})
     install(FILES ${kintrel_art_dir}/icons/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

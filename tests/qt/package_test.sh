@@ -29,7 +29,8 @@ expected="./usr/games/kintrel
 ./usr/share/metainfo/$app_id.metainfo.xml
 ./usr/share/man/man6/kintrel.6.gz
 ./usr/share/doc/kintrel/copyright
-./usr/share/doc/kintrel/changelog.gz"
+./usr/share/doc/kintrel/changelog.gz
+./usr/share/lintian/overrides/kintrel"
 # The hicolor sizes, as src/qt/CMakeLists.txt lists them, and the scalable drawing.
 sizes=(16 22 24 32 48 64 128 256 512)
 expected+=$'\n'"./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
