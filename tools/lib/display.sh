@@ -16,20 +16,30 @@ kintrel_display_start() { # [WxH]: starts a private Xvfb, exports DISPLAY; it en
     local screen=${1:-$KINTREL_SCREEN_SIZE}
     # Xvfb names the display it took on a file descriptor: two runs on one machine can never
     # pick the same number, as they could from a scan of lock files.
-    local fifo number=
+    local fifo log number=
     fifo=$(mktemp -u -t kintrel-xvfb.XXXXXX)
+    log=$(mktemp -t kintrel-xvfb-log.XXXXXX)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
+    # -noreset: a client that comes and goes (a probe, a window search) never sends the server
+    # through a reset while the next one connects.
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$fifo" </dev/null \
+        >"$log" 2>&1 &
     KINTREL_XVFB_PID=$!
     kintrel_at_exit kintrel_display_stop
+    kintrel_at_exit "rm -f '$log'"
     # A server that fails to start closes the pipe unwritten: the read ends at once.
     read -r -t 30 number <"$fifo" || true
     rm -f "$fifo"
     if [ -z "$number" ]; then
-        echo "display: Xvfb named no display" >&2
+        echo "display: Xvfb named no display:"$'\n'"$(cat "$log")" >&2
         return 1
     fi
     export DISPLAY=":$number"
+    # Named is not yet answering: the first client is told of the display once it answers one.
+    if ! kintrel_until 100 kintrel_have_display; then
+        echo "display: Xvfb on $DISPLAY does not answer:"$'\n'"$(cat "$log")" >&2
+        return 1
+    fi
 }
 
 kintrel_display_stop() {
