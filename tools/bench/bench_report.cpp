@@ -183,6 +183,15 @@ void native_report(Display* dpy, const std::string& build, int runs, const stats
     print("peak resident set, kintrel (native)", game_peak, "MiB");
     print("peak resident set, minimal Qt window", floor_peak, "MiB");
     print("kintrel / floor (goal <= 1.3)", peak_ratio, "x");
+    // The same against a floor that also draws one word: what is left once the font system's
+    // start (its configuration, the font list, a face), which any text pays, is on both sides.
+    const start_comparison worded =
+        compare_starts(dpy, {build + "/src/qt/kintrel"}, session::texts::desktop_title,
+                       {build + "/tools/bench/qt_floor_window", "--word"}, runs);
+    std::printf("\nNative start, interleaved with a minimal Qt window that also draws one word:\n");
+    print("kintrel (native)", worded.game_ms, "ms");
+    print("minimal Qt window, black and a word", worded.floor_ms, "ms");
+    print("kintrel / worded floor", worded.start_ratio, "x");
     std::printf("\nFor orientation, start to first painted board:\n");
     print("kintrel (native Qt)", game_ms, "ms");
     print("kintrel.exe (Win32 under warm Wine)", wine_start_ms, "ms");
