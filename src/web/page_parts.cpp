@@ -84,6 +84,12 @@ std::string mark(std::string_view what) {
 std::string json(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+            continue;
+        }
         if (c == '"' || c == '\\')
             out += '\\';
         out += c;
@@ -220,6 +226,15 @@ int main() {
         headers += "<th scope=\"col\"" + mark("text") + ">" + catalog_text(header) + "</th>";
     set("COLUMN_HEADERS", headers);
     set("TEXT_DESCRIPTION", catalog_text(t::summary));
+    // The web app manifests' descriptions, one manifest per language (a browser reads one
+    // language from a manifest), as JSON strings; English first, as manifest.webmanifest.
+    std::string codes;
+    for (const session::language lang : session::languages) {
+        const std::string code = session::language_code(lang);
+        codes += (codes.empty() ? "" : ";") + code;
+        set("DESCRIPTION_" + code, json(session::translate(lang, t::summary)));
+    }
+    set("LANGUAGE_CODES", codes);
     set("TEXT_START_FAILURE", catalog_text(t::start_failure));
     set("TEXT_ENDED_LEVEL_KEPT", catalog_text(t::ended_level_kept));
     set("TEXT_CANNOT_START", catalog_text(t::ended_cannot_start));

@@ -65,6 +65,12 @@ for (const [locale, code] of locales)
       expect(await page.evaluate(() => document.documentElement.lang)).toBe(code);
       // The name is the same in every language.
       expect(await page.title()).toBe('Kintrel');
+      // The web app's manifest is the language's own, with its description.
+      const href = await page.locator('link[rel="manifest"]').getAttribute('href');
+      expect(href).toBe(code === 'en' ? 'manifest.webmanifest' : `manifest-${code}.webmanifest`);
+      const manifest = await (await page.request.get(new URL(href, page.url()).href)).json();
+      expect([manifest.name, manifest.description]).toEqual(['Kintrel', words.text(
+          'Find two factors whose carry-less product matches the Target row.')]);
       // The English page as it was built is the catalog's keys; every marked text now says its
       // key in the language.
       const built = await page.evaluate(marked_texts, true);
