@@ -116,12 +116,7 @@ std::string points_text(const std::vector<QPoint>& points) {
 class control_layout_test : public ::testing::TestWithParam<int> {
   protected:
     void open(std::int32_t level, std::optional<QSize> client = std::nullopt) {
-        ASSERT_TRUE(window.start(level));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        if (client)
-            window.resize(*client);
-        QApplication::processEvents();
+        kintrel::testing::open_window(window, level, client);
     }
 
     // Every control the window shows, by name.

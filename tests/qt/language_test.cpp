@@ -44,12 +44,7 @@ class in_locale : public ::testing::TestWithParam<s::language> {
     void TearDown() override { QLocale::setDefault(QLocale(QLocale::English)); }
 
     void open(game_window& window, int level, std::optional<QSize> client = std::nullopt) {
-        ASSERT_TRUE(window.start(level));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        if (client)
-            window.resize(*client);
-        QApplication::processEvents();
+        kintrel::testing::open_window(window, level, client);
     }
     s::language lang() const { return GetParam(); }
     QString translated(std::string_view english) const {

@@ -1,15 +1,20 @@
-// Shared helpers of the Qt tests: a counting random source, the window's pixels as the player
-// sees them, and the board as the session paints it.
+// Shared helpers of the Qt tests: a counting random source, a window opened on the screen, its
+// pixels as the player sees them, and the board as the session paints it.
 #pragma once
 
 #include "game_window.hpp"
 #include "qt_draw_context.hpp"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QSize>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdint>
@@ -41,6 +46,18 @@ inline QImage painted_board(qt::game_window& window) {
     qt::qt_draw_context dc(painter);
     window.session.paint(dc, window.width(), window.height());
     return image;
+}
+
+// Starts the game at a level, shows the window and waits for it on the screen; then gives it the
+// client size, where one is asked for.
+inline void open_window(qt::game_window& window, std::int32_t level,
+                        std::optional<QSize> client = std::nullopt) {
+    ASSERT_TRUE(window.start(level));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (client)
+        window.resize(*client);
+    QApplication::processEvents();
 }
 
 inline QRgb rgb_of(gfx::color c) {
