@@ -438,28 +438,12 @@ view::button_row_layout game_session::layout(int client_width, int client_height
                                              const std::vector<int>& button_widths) {
     cell_size_ =
         view::cell_size_rule(client_width, client_height, game_.degree, origin_x_, origin_y_);
-    view::button_row_layout row =
+    const view::button_row_layout row =
         view::layout_button_row(client_width, game_.degree, cell_size_, origin_y_, button_widths);
-    if (front_end_ != front_end::web || button_widths.empty() ||
-        row.x.back() + button_widths.back() <= client_width - page_row_gap)
-        return row;
-    // Each button's left edge lies a step right of the centre of the one before it, as in the
-    // window: the last one's is the step times the count plus the half widths before it.
-    const int count = static_cast<int>(button_widths.size());
-    int halves = 0;
-    int least = 0;
-    for (int i = 0; i + 1 < count; ++i) {
-        halves += button_widths[i] / 2;
-        least = std::max(least, button_widths[i] - button_widths[i] / 2 + page_row_gap);
-    }
-    const int step =
-        std::max({0, least, (client_width - page_row_gap - button_widths.back() - halves) / count});
-    int x = step;
-    for (int i = 0; i < count; ++i) {
-        row.x[i] = x;
-        x += button_widths[i] / 2 + step;
-    }
-    return row;
+    // The windows keep the dialog's rule at every size; the page keeps its row inside.
+    return front_end_ == front_end::web
+               ? view::fit_button_row(row, client_width, button_widths, page_row_gap)
+               : row;
 }
 
 void game_session::paint(gfx::draw_context& dc, int client_width, int client_height) {

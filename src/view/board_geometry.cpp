@@ -28,4 +28,26 @@ button_row_layout layout_button_row(int client_width, int degree, int cell_size,
     return row;
 }
 
+button_row_layout fit_button_row(button_row_layout row, int client_width,
+                                 const std::vector<int>& widths, int gap) {
+    if (widths.empty() || row.x.back() + widths.back() <= client_width - gap)
+        return row;
+    // Each button's left edge lies a step right of the centre of the one before it: the last
+    // one's is the step times the count plus the half widths before it.
+    const int count = static_cast<int>(widths.size());
+    int halves = 0;
+    int least = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+        halves += widths[i] / 2;
+        least = std::max(least, widths[i] - widths[i] / 2 + gap);
+    }
+    const int step = std::max({0, least, (client_width - gap - widths.back() - halves) / count});
+    int x = step;
+    for (int i = 0; i < count; ++i) {
+        row.x[i] = x;
+        x += widths[i] / 2 + step;
+    }
+    return row;
+}
+
 } // namespace kintrel::view

@@ -33,6 +33,11 @@ struct button_row_layout {
 button_row_layout layout_button_row(int client_width, int degree, int cell_size, int origin_y,
                                     const std::vector<int>& widths);
 
+// The same row kept inside the client where it would pass the right edge: the step between the
+// buttons shrinks until the last ends `gap` inside, but never below `gap` between two buttons.
+button_row_layout fit_button_row(button_row_layout row, int client_width,
+                                 const std::vector<int>& widths, int gap);
+
 // In hit-test order.
 enum class blob_row { upper_left_yellow, lower_right_yellow, upper_right_cyan, lower_left_cyan };
 
