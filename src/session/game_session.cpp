@@ -175,6 +175,11 @@ response game_session::open(const puzzle_reference& reference) {
     return {.repaint = true, .show_level = true};
 }
 
+std::string game_session::share_text() const {
+    const std::string link = link_base_.empty() ? std::string() : link_base_ + "#" + fragment();
+    return texts::share_text(language_, puzzle(), daily_, game_.elapsed_seconds, hints_used_, link);
+}
+
 std::variant<response, puzzle_id_problem> game_session::open(std::string_view reference) {
     const auto read = read_puzzle_reference(reference, today());
     if (const auto* problem = std::get_if<puzzle_id_problem>(&read))
@@ -259,6 +264,23 @@ response game_session::run(command what) {
         return hint();
     case command::help:
         return {.open_help = true, .handled = true};
+    case command::puzzle_menu:
+        return {.handled = true}; // the front end's own menu
+    case command::copy_puzzle:
+        return {.handled = true, .copy = fragment()};
+    case command::paste_puzzle:
+        return {.handled = true, .paste = true};
+    case command::daily: {
+        response answer = open(daily_reference{});
+        answer.handled = true;
+        return answer;
+    }
+    case command::share:
+        if (!game_.solved)
+            return {};
+        return {.handled = true, .copy = share_text(), .share = true};
+    case command::statistics:
+        return {.handled = true, .open_statistics = true};
     }
     return {};
 }
@@ -270,6 +292,8 @@ bool game_session::available(command what) const {
         return can_undo();
     if (what == command::redo)
         return can_redo();
+    if (what == command::share)
+        return game_.solved;
     return true;
 }
 

@@ -120,6 +120,14 @@ struct response {
     std::optional<ending> end = std::nullopt;
     // For keys: the key was the game's, and the front end swallows it.
     bool handled = false;
+    // Put this text on the clipboard: the board's reference, or a solve's share text.
+    std::optional<std::string> copy = std::nullopt;
+    // Offer the copied text to the system's share sheet too, where the platform has one.
+    bool share = false;
+    // Read the clipboard's text and open() the puzzle it names.
+    bool paste = false;
+    // Show the statistics.
+    bool open_statistics = false;
     friend bool operator==(const response&, const response&) = default;
 };
 
@@ -217,6 +225,11 @@ class game_session {
     // Reads a reference a player gave (texts::puzzle_problem words the answer) and plays it.
     // Nothing changes where the text names no puzzle.
     std::variant<response, puzzle_id_problem> open(std::string_view reference);
+    // The address a shared result links to, the board's fragment after a '#': the page's own
+    // address; none where the front end has no address to give (the result then names the ID).
+    void set_link_base(std::string base) { link_base_ = std::move(base); }
+    // The text a player shares after a solve (texts::share_text), with the link.
+    std::string share_text() const;
     // Called with every finished game: once when its board is solved, or once, unsolved, when
     // the player leaves a board they changed (New, another level, another puzzle, the end of the
     // game). A game that is resumed after its end and then solved is not reported again.
@@ -227,7 +240,10 @@ class game_session {
     // --- commands ---
 
     // A command of the table, as its button or its key gives it; nothing where the front end
-    // does not offer it. Exit ends the game confirmed, Help opens the help picture.
+    // does not offer it. Exit ends the game confirmed, Help opens the help picture. Copy puzzle
+    // copies the board's reference (its ID, or its daily's name), Open a copied puzzle asks the
+    // front end to paste, Daily puzzle opens today's of the level in force, Share result copies
+    // the share text once the board is solved, Statistics asks the front end to show them.
     response run(command what);
     response new_game();
     response reset();
@@ -240,7 +256,8 @@ class game_session {
     bool can_undo() const { return history_.can_undo(); }
     bool can_redo() const { return history_.can_redo(); }
     // Whether the command's control is enabled now: Undo and Redo while there is something to
-    // take back or bring again, the rest wherever the front end offers them.
+    // take back or bring again, Share result while the board is solved, the rest wherever the
+    // front end offers them.
     bool available(command what) const;
     // Hints that changed the board since this puzzle was drawn, undone ones included.
     int hints_used() const { return hints_used_; }
@@ -387,6 +404,7 @@ class game_session {
     std::optional<day_number> daily_;
     std::function<day_number()> today_;
     std::function<void(const game_result&)> result_sink_;
+    std::string link_base_;
     // Whether the player changed this board, and whether its game has been reported.
     bool played_ = false;
     bool reported_ = false;

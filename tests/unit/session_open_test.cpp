@@ -151,6 +151,77 @@ TEST_F(open_test, every_game_is_reported_once) {
     EXPECT_EQ(results.size(), 5u);
 }
 
+TEST_F(open_test, the_menu_commands_copy_paste_open_the_daily_and_share) {
+    open("RGRZ-JYJB");
+    EXPECT_EQ(session.run(command::copy_puzzle).copy, "RGRZ-JYJB");
+    EXPECT_TRUE(session.run(command::paste_puzzle).paste);
+    EXPECT_TRUE(session.run(command::statistics).open_statistics);
+    // Daily puzzle: today's, at the level in force.
+    const response daily = session.run(command::daily);
+    EXPECT_TRUE(daily.repaint && daily.show_level);
+    EXPECT_EQ(session.puzzle(), daily_puzzle(1, today));
+    EXPECT_EQ(session.run(command::copy_puzzle).copy, "daily-2026-12-18-medium");
+    // Share result only once solved.
+    EXPECT_FALSE(session.available(command::share));
+    EXPECT_EQ(session.run(command::share), response{});
+    now += 83000;
+    session.tick();
+    solve_by_hints();
+    EXPECT_TRUE(session.available(command::share));
+    const response shared = session.run(command::share);
+    EXPECT_TRUE(shared.share);
+    ASSERT_TRUE(shared.copy);
+    EXPECT_EQ(*shared.copy, "Kintrel daily puzzle 2026-12-18, Medium\nSolved in 1:23 with " +
+                                std::to_string(session.hints_used()) + " hints.");
+    // Where the front end has an address, the result links to the board.
+    session.set_link_base("https://example.org/kintrel/");
+    EXPECT_EQ(*session.run(command::share).copy,
+              "Kintrel daily puzzle 2026-12-18, Medium\nSolved in 1:23 with " +
+                  std::to_string(session.hints_used()) +
+                  " hints.\nhttps://example.org/kintrel/#daily-2026-12-18-medium");
+}
+
+// The share text names the board, never its answer: neither prime shows, in decimal or in bits.
+TEST_F(open_test, the_share_text_gives_no_answer_away) {
+    open("RGRZ-JYJB"); // 2039 and 1021
+    for (int bit = 0; bit <= 10; ++bit) {
+        if (((2039u >> bit) & 1u) != 0)
+            toggle(factor::cyan, bit);
+        if (((1021u >> bit) & 1u) != 0)
+            toggle(factor::yellow, bit);
+    }
+    ASSERT_TRUE(session.solved());
+    session.set_link_base("https://example.org/");
+    const std::string text = session.share_text();
+    EXPECT_EQ(text, "Kintrel puzzle RGRZ-JYJB, Medium\nSolved in 0:00 without hints.\n"
+                    "https://example.org/#RGRZ-JYJB");
+    for (const char* answer : {"2039", "1021", "11111110111", "1111111101"})
+        EXPECT_EQ(text.find(answer), std::string::npos) << answer;
+}
+
+TEST(share_texts, times_and_languages) {
+    using namespace kintrel::session::texts;
+    const std::pair<std::int32_t, const char*> times[] = {
+        {0, "0:00"},     {9, "0:09"},       {83, "1:23"},
+        {3599, "59:59"}, {3723, "1:02:03"}, {INT32_MAX, "596523:14:07"},
+        {-5, "0:00"}};
+    for (const auto& [seconds, text] : times)
+        EXPECT_EQ(clock_text(seconds), text) << seconds;
+    const puzzle_name board{2, {7919, 2}};
+    EXPECT_EQ(share_text(language::de, board, std::nullopt, 61, 1, ""),
+              "Kintrel-Rätsel QF49-T1PW, Schwer\nIn 1:01 mit 1 Tipp gelöst.");
+    EXPECT_EQ(share_text(language::fr, board, 20805, 61, 2, "x#y"),
+              "Puzzle du jour Kintrel 2026-12-18, Difficile\nRésolu en 1:01 avec 2 indices.\nx#y");
+    EXPECT_EQ(share_text(language::es, board, std::nullopt, 5, 0, ""),
+              "Rompecabezas de Kintrel QF49-T1PW, Difícil\nResuelto en 0:05 sin pistas.");
+    // Every problem has its sentence in every language.
+    for (const language lang : languages)
+        for (int why = 0; why <= static_cast<int>(puzzle_id_problem::future_day); ++why) {
+            const char* english = puzzle_problem(static_cast<puzzle_id_problem>(why));
+            EXPECT_TRUE(lang == language::en || in_catalog(lang, english)) << english;
+        }
+}
+
 // A page hidden is a suspension: the game goes on, and nothing is reported.
 TEST_F(open_test, a_suspension_reports_nothing) {
     toggle(factor::cyan, 4);
