@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
     QSettings settings(kintrel::qt::company_key, QCoreApplication::applicationName());
     kintrel::qt::game_window window;
     kintrel::qt::fit_to_screen(window);
-    return kintrel::qt::run_game(settings, window);
+    return kintrel::qt::run_game(settings, window, answer.puzzle);
 }
