@@ -240,6 +240,7 @@ int main() {
     set("TEXT_CANNOT_START", catalog_text(t::ended_cannot_start));
     set("TEXT_ENDED_TITLE", catalog_text(t::ended_title));
     set("TEXT_PLAY_AGAIN", catalog_text(t::play_again));
+    set("TEXT_NEW_PUZZLE_INSTEAD", catalog_text(t::new_puzzle_instead));
     // What the page shows when its module cannot run, and so cannot pick the player's language:
     // these texts in every language, by the language's code, for the page to pick from (English,
     // the keys, has none of its own).
