@@ -14,7 +14,7 @@ namespace kintrel::session {
 
 namespace {
 
-constexpr response repaint_board{.repaint = true};
+const response repaint_board{.repaint = true};
 
 using input::whole_pixel;
 
@@ -169,6 +169,35 @@ response game_session::open(const puzzle_reference& reference) {
     game_.set_puzzle(name.level, name.primes);
     fresh_board();
     daily_ = daily;
+    settle();
+    clamp_cursor();
+    announce_board();
+    return {.repaint = true, .show_level = true};
+}
+
+std::optional<saved_game> game_session::saved() const {
+    if (!started_)
+        return std::nullopt;
+    return saved_game{puzzle(), daily_,    lines(),         game_.elapsed_seconds, hints_used_,
+                      played_,  reported_, history_.past(), history_.future()};
+}
+
+response game_session::restore(const saved_game& game) {
+    if (!started_)
+        return {};
+    game_.set_puzzle(game.board.level, game.board.primes);
+    fresh_board();
+    daily_ = game.daily;
+    game_.yellow_bits = game.lines.yellow;
+    game_.cyan_bits = game.lines.cyan;
+    game_.elapsed_seconds = game.seconds;
+    hints_used_ = game.hints;
+    played_ = game.played;
+    reported_ = game.reported;
+    history_.restore(game.past, game.future);
+    // The clock counts on from the saved seconds.
+    clock_origin_ms_ = clock_();
+    seconds_counted_ = 0;
     settle();
     clamp_cursor();
     announce_board();

@@ -10,6 +10,7 @@
 #include "session/game_result.hpp"
 #include "session/line_history.hpp"
 #include "session/puzzle_id.hpp"
+#include "session/saved_game.hpp"
 #include "session/texts.hpp"
 #include "view/board_geometry.hpp"
 #include "view/hover_arrows.hpp"
@@ -236,6 +237,14 @@ class game_session {
     void set_result_sink(std::function<void(const game_result&)> sink) {
         result_sink_ = std::move(sink);
     }
+
+    // --- the game in progress, kept between visits ---
+
+    // The board in force with its lines, clock, hints, daily and history; none before the start.
+    std::optional<saved_game> saved() const;
+    // Plays a saved board on where it was left: the clock goes on from its seconds, the level
+    // buttons follow its level, and a game it had reported is not reported again.
+    response restore(const saved_game& game);
 
     // --- commands ---
 
