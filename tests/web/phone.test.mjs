@@ -178,10 +178,18 @@ for (const p of phones)
     test.use({ viewport: { width: p.width, height: p.height }, deviceScaleFactor: 2,
                hasTouch: true, isMobile: true });
 
-    test('shows the whole board and its rows in the first viewport, with no sideways scroll',
-         async ({ page }) => {
+    // In each language: the captions differ in length, and the column beside the board is as
+    // wide as the widest.
+    for (const [locale, code] of page_languages)
+      test(`shows the whole board and its rows in the first viewport, with no sideways scroll, ` +
+           `and its controls clear of it: ${code}`, async ({ browser }) => {
+      const context = await browser.newContext({
+        viewport: { width: p.width, height: p.height }, deviceScaleFactor: 2, hasTouch: true,
+        isMobile: true, locale });
+      const page = await context.newPage();
       const errors = collect_errors(page);
       await open(page, String(p.level));
+      expect(await page.evaluate(() => document.documentElement.lang)).toBe(code);
       expect(await page.evaluate(() => document.documentElement.dataset.layout)).toBe('own');
       // Neither the document nor the scrolling body is wider than the viewport, and the body
       // does not move sideways when asked to.
@@ -231,7 +239,16 @@ for (const p of phones)
         expect(Math.max(...word.map((q) => q.x)), `${name}'s word ends inside`)
             .toBeLessThan(box.width - 2);
       }
+
+      // No control's box covers a blob or another control, and each one stands inside the
+      // viewport's width.
+      const controls = await control_boxes(page);
+      expect(controls.length).toBe(10);
+      const height = await page.evaluate(() => document.body.scrollHeight);
+      expect_controls_clear(controls, blob_boxes(box, p.n),
+                            { x: 0, y: 0, w: p.width, h: height });
       expect(errors).toEqual([]);
+      await context.close();
     });
 
     test('a tap 4 pixels off a blob\'s centre toggles its line, and between targets nothing',
