@@ -201,10 +201,11 @@ constexpr call_entry calls[] = {
          return what && g.available(*what);
      }},
     {"hints_used", "n", [](web_game& g, const arguments&) -> double { return g.hints_used(); }},
-    {"touch_layout", "{fills_viewport? width height}",
+    {"touch_layout", "{fills_viewport? width height controls_beside?}",
      [](web_game& g, const arguments& a) {
-         const session::page_layout l = g.touch_layout(int_of(a[0]), int_of(a[1]));
-         return ints({l.fills_viewport ? 1 : 0, l.width, l.height});
+         const session::page_layout l =
+             g.touch_layout(int_of(a[0]), int_of(a[1]), {int_of(a[2]), int_of(a[3])});
+         return ints({l.fills_viewport ? 1 : 0, l.width, l.height, l.controls_beside ? 1 : 0});
      }},
     {"paint", "-",
      [](web_game& g, const arguments& a) -> double {

@@ -268,16 +268,33 @@ const kintrelPage = {
     this.clock_timer = setInterval(() => this.game.tick(), Module.clock_period_ms);
   },
 
-  // The board fills the viewport, or takes the size of its own that the game gives it.
+  // The controls as the game's layout rule reads them: the height of the row of "?" and the
+  // level buttons, and the widest control. Each keeps its own size in either layout.
+  controls_size() {
+    const row = [this.el['help-button'], ...this.radios.map((radio) => radio.parentElement)];
+    const all = [...row, ...this.buttons.map((b) => b.button)];
+    return [Math.ceil(Math.max(...row.map((el) => el.getBoundingClientRect().height))),
+            Math.ceil(Math.max(...all.map((el) => el.getBoundingClientRect().width)))];
+  },
+
+  // The board fills the viewport, or takes the size of its own that the game gives it, with
+  // the controls above or beside it.
   arrange() {
     if (!this.playing())
       return;
     // Only what changes is written: each write makes the browser lay the page out again.
     const root = document.documentElement;
-    const l = this.game.touch_layout(window.innerWidth, window.innerHeight);
+    // The layout viewport, as the page's viewport tag sets it: the device's width. A phone's
+    // browser that zooms out over content wider than that (the window's layout, just before
+    // this) reports a wider window for a while, and a board of that width would keep it so.
+    const l = this.game.touch_layout(root.clientWidth, root.clientHeight,
+                                     ...this.controls_size());
     const layout = l.fills_viewport ? 'fills' : 'own';
     if (root.dataset.layout !== layout)
       root.dataset.layout = layout;
+    const controls = l.controls_beside ? 'beside' : 'above';
+    if (root.dataset.controls !== controls)
+      root.dataset.controls = controls;
     const board = this.el.board.style;
     const [width, height] = l.fills_viewport ? ['', ''] : [l.width + 'px', l.height + 'px'];
     if (board.width !== width || board.height !== height) {
@@ -626,6 +643,7 @@ const kintrelPage = {
       if (!this.game)
         return;
       this.show_language();
+      this.arrange();
       this.fit(null);
     });
 

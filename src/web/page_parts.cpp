@@ -124,7 +124,8 @@ std::string control_style() {
     const int client_height = session::to_pixels(session::game_client, units).height;
     std::string css = ":root { --level-text: " + css_colour(session::level_text_colour) +
                       "; --level-background: " + css_colour(session::level_background_colour) +
-                      "; --touch: " + px(session::touch_target_size) + "; }\n";
+                      "; --touch: " + px(session::touch_target_size) +
+                      "; --gap: " + px(session::page_gap) + "; }\n";
     const std::vector<session::command> row = session::button_row(page);
     for (const session::control& c : session::game_controls) {
         if (!session::makes(page, c))
