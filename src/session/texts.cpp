@@ -157,6 +157,20 @@ const char* puzzle_problem(puzzle_id_problem why) {
     return "That is not a puzzle ID: an ID has eight letters and digits.";
 }
 
+const char* saved_game_problem_text(saved_game_problem why) {
+    switch (why) {
+    case saved_game_problem::newer_version:
+        return "The saved game comes from a newer version of Kintrel. It is kept aside, and a new "
+               "game begins.";
+    case saved_game_problem::not_ours:
+        return "Something else was stored where Kintrel keeps its game. It is kept aside, and a "
+               "new game begins.";
+    case saved_game_problem::corrupt:
+        break;
+    }
+    return "The saved game could not be read. It is kept aside, and a new game begins.";
+}
+
 std::string puzzle_heading(language lang, const puzzle_name& board,
                            std::optional<day_number> daily) {
     return daily ? fill_in(translate(lang, "Daily puzzle %s"), {day_text(*daily)})

@@ -275,6 +275,25 @@ constexpr call_entry calls[] = {
          return text("");
      },
      "T"},
+    // The game in progress as text, for the page to keep between visits; empty before the start.
+    {"saved_game", "t",
+     [](web_game& g, const arguments&) {
+         const std::optional<session::saved_game> saved = g.saved();
+         return text(saved ? session::write_saved_game(*saved) : std::string());
+     }},
+    // A kept game played on where it was left, and the answer empty; otherwise nothing changes
+    // and the answer is the line that tells the player, in the session's language.
+    {"restore_game", "t",
+     [](web_game& g, const arguments& a) {
+         const std::vector<std::string> in = texts_in(a[0]);
+         const auto read = session::read_saved_game(in.empty() ? std::string_view()
+                                                                : std::string_view(in[0]));
+         if (const auto* problem = std::get_if<session::saved_game_problem>(&read))
+             return text(g.translated(session::texts::saved_game_problem_text(*problem)));
+         g.restore(std::get<session::saved_game>(read));
+         return text("");
+     },
+     "T"},
     // The name of the board in force, as the page's address carries it after its '#'.
     {"fragment", "t", [](web_game& g, const arguments&) { return text(g.fragment()); }},
     {"status_text", "t", [](web_game& g, const arguments&) { return text(g.status_text()); }},

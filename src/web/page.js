@@ -4,24 +4,42 @@
 // text are the session's; the page holds the controls, the store and the browser's events.
 // It runs at the start of the module's own script (--pre-js), where Module already exists.
 
-// The settings store, under one key naming the company, the program, the section and the value,
-// as the registry path does; the page carries it from the game's own names.: the stored text, or null when there is none or the store cannot be read.
-// A store that is disabled or full never stops the game.
+// The page's store: the level under one key naming the company, the program, the section and the
+// value, as the registry path does, and the game in progress under its own key; the page carries
+// both from the game's own names. A store that is disabled or full never stops the game.
 const kintrelStore = {
-  read() {
+  key(name) {
+    return document.getElementById('game').dataset[name];
+  },
+  // The stored text, or null when there is none or the store cannot be read.
+  get(key) {
     try {
-      return window.localStorage.getItem(document.getElementById('game').dataset.levelKey);
+      return window.localStorage.getItem(key);
     } catch (e) {
       return null;
     }
   },
-  write(level) {
+  // Whether the text was kept.
+  set(key, text) {
     try {
-      window.localStorage.setItem(document.getElementById('game').dataset.levelKey,
-                                  String(level));
+      window.localStorage.setItem(key, text);
+      return true;
     } catch (e) {
-      // Disabled or full: the level is simply not kept.
+      return false; // disabled or full: it is simply not kept
     }
+  },
+  remove(key) {
+    try {
+      window.localStorage.removeItem(key);
+    } catch (e) {
+      // Nothing to take away where nothing could be kept.
+    }
+  },
+  read() {
+    return this.get(this.key('levelKey'));
+  },
+  write(level) {
+    this.set(this.key('levelKey'), String(level));
   },
 };
 
@@ -217,8 +235,43 @@ const kintrelPage = {
       this.show_ended('startFailure', false);
       return;
     }
+    this.restore_game();
     this.open_address(true);
     this.play();
+  },
+
+  // The game the last visit left comes back where it was: board, lines, clock and history. A
+  // record that is damaged, from a newer version or not ours is never played and never
+  // overwritten: it is moved aside under a key of its own, and the player is told in one line.
+  // Where it cannot be moved (a full store), the page keeps no game this visit.
+  restore_game() {
+    const key = kintrelStore.key('gameKey');
+    this.keeps_game = true;
+    const text = kintrelStore.get(key);
+    if (text === null)
+      return;
+    const problem = this.game.restore_game([text]);
+    if (problem === '')
+      return;
+    if (kintrelStore.set(`${key}/kept aside ${new Date().toISOString()}`, text))
+      kintrelStore.remove(key);
+    else
+      this.keeps_game = false;
+    this.tell(problem);
+  },
+
+  // The game in progress, kept on every change; an ended game is over and keeps nothing.
+  keep_game() {
+    if (!this.keeps_game || !this.playing())
+      return;
+    this.game.tick(); // the seconds due so far, for a page that is about to go
+    kintrelStore.set(kintrelStore.key('gameKey'), this.game.saved_game());
+  },
+
+  // One line over the board, until the board next changes.
+  tell(text) {
+    this.el.problem.textContent = text;
+    this.el.problem.hidden = false;
   },
 
   // The board the address names after its '#', a shared one or a day's daily puzzle. A name that
@@ -233,12 +286,10 @@ const kintrelPage = {
     }
     if (name === '' || name === this.game.fragment())
       return;
-    const problem = this.game.open(name);
-    if (problem === '')
-      return;
-    this.el.problem.textContent = starting ?
-      problem + ' ' + this.game.texts([this.el.problem.dataset.instead])[0] : problem;
-    this.el.problem.hidden = false;
+    const problem = this.game.open([name]);
+    if (problem !== '')
+      this.tell(starting ?
+        problem + ' ' + this.game.texts([this.el.problem.dataset.instead])[0] : problem);
   },
 
   // The address names the board in force, so that a copy of it opens the same board anywhere.
@@ -262,6 +313,7 @@ const kintrelPage = {
     this.fit(null);
     this.show_address();
     performance.mark('kintrel-first-board');
+    this.keep_game();
     kintrelNextTask(() => this.keep_offline());
     // The game counts the seconds from its own clock; the timer only prompts it.
     clearInterval(this.clock_timer);
@@ -418,6 +470,7 @@ const kintrelPage = {
     }
     this.announce();
     this.show_available();
+    this.keep_game();
     if (r.open_help)
       this.open_help();
     if (r.end !== undefined)
@@ -471,8 +524,13 @@ const kintrelPage = {
     const level = this.game.end_game(how, checked);
     if (level !== null)
       kintrelStore.write(level);
-    if (how !== Module.ending.suspended)
-      this.show_ended('levelKept', true);
+    if (how === Module.ending.suspended) {
+      this.keep_game();
+      return;
+    }
+    if (this.keeps_game)
+      kintrelStore.remove(kintrelStore.key('gameKey'));
+    this.show_ended('levelKept', true);
   },
 
   failed() {

@@ -210,6 +210,8 @@ int main() {
     namespace key = session::stored_level_key;
     set("LEVEL_KEY", html(std::string(key::company) + "/" + std::string(key::program) + "/" +
                           std::string(key::section) + "/" + std::string(key::value)));
+    // The game in progress beside the level, under the company's and the program's names.
+    set("GAME_KEY", html(std::string(key::company) + "/" + std::string(key::program) + "/Game"));
     set("TEXT_BOARD", catalog_text(t::board_name));
     set("TEXT_BOARD_ROLE", catalog_text(t::board_role));
     set("TEXT_HELP_TITLE", html(t::help_title));
