@@ -43,20 +43,20 @@ std::optional<command> command_named(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<command> button_row(front_end which) {
-    std::vector<command> row;
+std::vector<command> placed(front_end which, placement where) {
+    std::vector<command> found;
     for (const command_info& c : commands)
-        if (c.where == placement::button_row && offers(which, c.what))
-            row.push_back(c.what);
-    return row;
+        if (c.where == where && offers(which, c.what))
+            found.push_back(c.what);
+    return found;
+}
+
+std::vector<command> button_row(front_end which) {
+    return placed(which, placement::button_row);
 }
 
 std::vector<command> menu_entries(front_end which) {
-    std::vector<command> entries;
-    for (const command_info& c : commands)
-        if (c.where == placement::in_menu && offers(which, c.what))
-            entries.push_back(c.what);
-    return entries;
+    return placed(which, placement::in_menu);
 }
 
 std::optional<command> command_for_letter(front_end which, std::uint32_t character, bool shift,

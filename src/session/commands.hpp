@@ -131,6 +131,8 @@ constexpr bool offers(front_end which, command what) {
 // The command a behaviour-table word or a page id names.
 std::optional<command> command_named(std::string_view name);
 
+// The commands this front end shows in one place, in the table's order.
+std::vector<command> placed(front_end which, placement where);
 // The commands of the row under the board that this front end shows, left to right.
 std::vector<command> button_row(front_end which);
 // The puzzle menu's entries that this front end shows, top to bottom.

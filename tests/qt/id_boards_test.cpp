@@ -1,6 +1,7 @@
 // The boards that puzzle IDs name, as the Qt program paints them at 800 x 900, written for the
 // page's test that opens the same IDs and compares its canvas: the board, and a mask of its text
 // cells widened for the other side's fonts. Here the board must be the one its ID names.
+#include "fixed_boards.hpp"
 #include "qt_fixtures.hpp"
 
 #include <QCoreApplication>
@@ -14,26 +15,6 @@ namespace {
 namespace session = kintrel::session;
 namespace gfx = kintrel::gfx;
 
-// Draws every text cell, glyphs and all, in one colour that the board never uses.
-constexpr gfx::color text_mark = gfx::rgb(255, 0, 255);
-
-class text_marking final : public gfx::draw_context {
-  public:
-    explicit text_marking(gfx::draw_context& inner) : inner_(inner) {}
-    void fill_rect(const gfx::rect& r, gfx::color fill) override { inner_.fill_rect(r, fill); }
-    bool pen_ready(const gfx::pen& p) override { return inner_.pen_ready(p); }
-    void polyline(std::span<const gfx::point> points, const gfx::pen& p) override {
-        inner_.polyline(points, p);
-    }
-    void text(gfx::point at, std::string_view text, int point_tenths, gfx::color,
-              gfx::color) override {
-        inner_.text(at, text, point_tenths, text_mark, text_mark);
-    }
-
-  private:
-    gfx::draw_context& inner_;
-};
-
 // White where either side may draw text: each marked pixel widened by the slack another font's
 // advances need across, and a little down and up.
 QImage widened_mask(const QImage& marked) {
@@ -41,7 +22,7 @@ QImage widened_mask(const QImage& marked) {
     constexpr int down = 3;
     QImage mask(marked.size(), QImage::Format_RGB32);
     mask.fill(Qt::black);
-    const QRgb mark = kintrel::testing::rgb_of(text_mark);
+    const QRgb mark = kintrel::testing::rgb_of(kintrel::testing::text_cell_sentinel);
     for (int y = 0; y < marked.height(); ++y)
         for (int x = 0; x < marked.width(); ++x)
             if (marked.pixel(x, y) == mark)
@@ -58,7 +39,7 @@ QImage painted(session::game_session& game, bool marked) {
     image.fill(Qt::magenta);
     QPainter painter(&image);
     kintrel::qt::qt_draw_context dc(painter);
-    text_marking marking(dc);
+    kintrel::testing::text_cell_marker marking(dc);
     game.paint(marked ? static_cast<gfx::draw_context&>(marking) : dc, 800, 900);
     return image;
 }
