@@ -16,11 +16,13 @@ inline constexpr const char* statistics_title = "Game statistics";
 inline constexpr const char* reset_statistics = "Reset statistics";
 inline constexpr const char* reset_question =
     "Reset the statistics of every level? This cannot be undone.";
+// The question's answer that keeps every figure.
+inline constexpr const char* keep_statistics = "Keep statistics";
 inline constexpr const char* close_statistics = "Close";
-// The table's column headers, one row per level.
+// The table's column headers; each row is a level, named by the level table.
 inline constexpr const char* statistics_headers[] = {
-    "Level",     "Played",      "Solved",         "Solved without hints",
-    "Best time", "Median time", "Current streak", "Longest streak"};
+    "Played",      "Solved",         "Solved without hints", "Best time",
+    "Median time", "Current streak", "Longest streak"};
 // The chart of a level's latest solve times, as a screen reader names it, and the chooser of its
 // level.
 inline constexpr const char* solve_chart_name = "Latest solve times";

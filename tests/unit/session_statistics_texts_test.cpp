@@ -68,6 +68,7 @@ TEST(statistics_texts, are_in_every_catalog) {
     std::vector<const char*> all{texts::statistics_title,
                                  texts::reset_statistics,
                                  texts::reset_question,
+                                 texts::keep_statistics,
                                  texts::close_statistics,
                                  texts::solve_chart_name,
                                  texts::chart_level_label,
