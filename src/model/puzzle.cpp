@@ -33,14 +33,19 @@ draw_status puzzle::new_puzzle() {
     const std::optional<prime_pair> drawn = draw_prime_pair(current_level, source_);
     if (!drawn)
         return draw_status::source_failed;
-    const prime_pair primes = *drawn;
+    set_puzzle(current_level, *drawn);
+    return draw_status::drawn;
+}
+
+void puzzle::set_puzzle(std::int32_t level, prime_pair primes) {
+    current_level = level;
+    degree = degree_for_level(level);
     answer_cyan = static_cast<std::int32_t>(primes.first);
     answer_yellow = static_cast<std::int32_t>(primes.second);
     target_coeffs = product_coeffs(primes.first, primes.second, degree);
     cyan_bits = 0;
     yellow_bits = 0;
     elapsed_seconds = 0;
-    return draw_status::drawn;
 }
 
 void puzzle::reset_puzzle() {

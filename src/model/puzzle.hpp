@@ -44,6 +44,10 @@ class puzzle {
     // The level and degree change only together with a new target; source_failed leaves the
     // level, the degree and the board as they were.
     draw_status set_level(std::int32_t level);
+    // A puzzle named by its level and primes (a shared or a daily one), afresh: the level, the
+    // degree and the target change together, the lines and the clock start from nothing. The
+    // caller has checked that the level is one of the table's and the primes lie in its pool.
+    void set_puzzle(std::int32_t level, prime_pair primes);
 
     // The selected level: 0 Easy, 1 Medium, 2 Hard; any other value plays as Easy.
     std::int32_t current_level = 0;

@@ -51,6 +51,14 @@ std::vector<command> button_row(front_end which) {
     return row;
 }
 
+std::vector<command> menu_entries(front_end which) {
+    std::vector<command> entries;
+    for (const command_info& c : commands)
+        if (c.where == placement::in_menu && offers(which, c.what))
+            entries.push_back(c.what);
+    return entries;
+}
+
 std::optional<command> command_for_letter(front_end which, std::uint32_t character, bool shift,
                                           bool ctrl, bool alt, bool meta) {
     bool upper = false;

@@ -12,8 +12,23 @@
 
 namespace kintrel::session {
 
-// In the button row's order, left to right, then the commands without a button.
-enum class command { reset, new_game, exit, undo, redo, hint, help };
+// In the button row's order, left to right, then the commands without a button, then the puzzle
+// menu's in its order.
+enum class command {
+    reset,
+    new_game,
+    exit,
+    undo,
+    redo,
+    hint,
+    help,
+    puzzle_menu,
+    copy_puzzle,
+    paste_puzzle,
+    daily,
+    share,
+    statistics,
+};
 
 // The front ends, each of which offers its own set of commands.
 enum class front_end { win32, qt, web };
@@ -28,8 +43,9 @@ inline constexpr front_end_set everywhere =
 // Beyond the documented dialog, which the Win32 program keeps exactly.
 inline constexpr front_end_set beyond_the_dialog = on(front_end::qt) | on(front_end::web);
 
-// Where a command shows: a push button in the row under the board, the "?" face, or no control.
-enum class placement { button_row, help_face, keys_only };
+// Where a command shows: a push button in the row under the board, the "?" face, no control, the
+// button that opens the puzzle menu, or an entry of that menu.
+enum class placement { button_row, help_face, keys_only, menu_button, in_menu };
 
 // Whether Shift takes part in a key: either way, not held, or held.
 enum class shift_rule { either, without, with };
@@ -76,6 +92,30 @@ inline constexpr command_info commands[] = {
      {}},
     {command::hint, "hint", "Hint", placement::keys_only, everywhere, {{'h'}}, {}},
     {command::help, "help", "Help", placement::help_face, everywhere, {}, "F1"},
+    {command::puzzle_menu, "menu", "Puzzle", placement::menu_button, on(front_end::qt), {}, {}},
+    {command::copy_puzzle,
+     "copy",
+     "Copy puzzle",
+     placement::in_menu,
+     on(front_end::qt),
+     {{'c', true, shift_rule::without}},
+     {}},
+    {command::paste_puzzle,
+     "paste",
+     "Open a copied puzzle",
+     placement::in_menu,
+     on(front_end::qt),
+     {{'v', true, shift_rule::without}},
+     {}},
+    {command::daily, "daily", "Daily puzzle", placement::in_menu, on(front_end::qt), {{'d'}}, {}},
+    {command::share, "share", "Share result", placement::in_menu, on(front_end::qt), {}, {}},
+    {command::statistics,
+     "statistics",
+     "Statistics",
+     placement::in_menu,
+     on(front_end::qt),
+     {},
+     {}},
 };
 
 inline constexpr int command_count = static_cast<int>(std::size(commands));
@@ -93,6 +133,8 @@ std::optional<command> command_named(std::string_view name);
 
 // The commands of the row under the board that this front end shows, left to right.
 std::vector<command> button_row(front_end which);
+// The puzzle menu's entries that this front end shows, top to bottom.
+std::vector<command> menu_entries(front_end which);
 
 // The command a letter key gives on this front end, or none. The character is as the platform
 // composed it: Ctrl+Z may come as 26, Shift+Z as 'Z'.

@@ -100,6 +100,7 @@ std::optional<std::int32_t> game_session::end_game(ending how, std::int32_t chec
     if (how != ending::suspended && !ended_at_ms_) {
         tick();
         ended_at_ms_ = clock_();
+        report(unsolved_result());
     }
     return game_.current_level;
 }
@@ -113,11 +114,77 @@ void game_session::resume() {
 
 void game_session::settle() {
     game_.update_total();
+    if (game_.solved && played_ && !reported_)
+        report(game_result{puzzle().level, true, game_.elapsed_seconds, hints_used_, daily_});
 }
 
 void game_session::fresh_board() {
     history_.clear();
     hints_used_ = 0;
+    daily_.reset();
+    played_ = false;
+    reported_ = false;
+}
+
+void game_session::played(board_lines before) {
+    if (before == lines())
+        return;
+    history_.changed(before, lines());
+    played_ = true;
+}
+
+std::optional<game_result> game_session::unsolved_result() const {
+    if (!played_ || reported_)
+        return std::nullopt;
+    return game_result{puzzle().level, false, 0, hints_used_, daily_};
+}
+
+void game_session::report(const std::optional<game_result>& result) {
+    if (!result)
+        return;
+    reported_ = true;
+    if (result_sink_)
+        result_sink_(*result);
+}
+
+puzzle_name game_session::puzzle() const {
+    const std::int32_t level = level_button() == no_level ? 0 : level_button();
+    return {level,
+            {static_cast<std::uint32_t>(game_.answer_cyan),
+             static_cast<std::uint32_t>(game_.answer_yellow)}};
+}
+
+response game_session::open(const puzzle_reference& reference) {
+    if (!started_)
+        return {};
+    std::optional<day_number> daily;
+    puzzle_name name;
+    if (const auto* day = std::get_if<daily_reference>(&reference)) {
+        daily = day->day.value_or(today());
+        name = daily_puzzle(day->level.value_or(puzzle().level), *daily);
+    } else {
+        name = std::get<puzzle_name>(reference);
+    }
+    report(unsolved_result());
+    game_.set_puzzle(name.level, name.primes);
+    fresh_board();
+    daily_ = daily;
+    settle();
+    clamp_cursor();
+    announce_board();
+    return {.repaint = true, .show_level = true};
+}
+
+std::string game_session::share_text() const {
+    const std::string link = link_base_.empty() ? std::string() : link_base_ + "#" + fragment();
+    return texts::share_text(language_, puzzle(), daily_, game_.elapsed_seconds, hints_used_, link);
+}
+
+std::variant<response, puzzle_id_problem> game_session::open(std::string_view reference) {
+    const auto read = read_puzzle_reference(reference, today());
+    if (const auto* problem = std::get_if<puzzle_id_problem>(&read))
+        return *problem;
+    return open(std::get<puzzle_reference>(read));
 }
 
 void game_session::clamp_cursor() {
@@ -143,8 +210,11 @@ response game_session::new_game() {
     if (!started_)
         return {};
     // A failed draw changes nothing: the player keeps the puzzle on the board, and its history.
-    if (game_.new_puzzle() == model::draw_status::drawn)
+    const std::optional<game_result> left = unsolved_result();
+    if (game_.new_puzzle() == model::draw_status::drawn) {
+        report(left);
         fresh_board();
+    }
     settle();
     announce_board();
     return repaint_board;
@@ -155,7 +225,7 @@ response game_session::reset() {
         return {};
     const board_lines before = lines();
     game_.reset_puzzle();
-    history_.changed(before, lines());
+    played(before);
     settle();
     announce_board();
     return repaint_board;
@@ -166,12 +236,13 @@ response game_session::hint() {
         return {};
     const board_lines before = lines();
     const bool changed = game_.give_hint();
-    settle();
     if (changed) {
-        history_.changed(before, lines());
         ++hints_used_;
-        announce_board();
+        played(before);
     }
+    settle();
+    if (changed)
+        announce_board();
     return {.repaint = changed};
 }
 
@@ -193,6 +264,23 @@ response game_session::run(command what) {
         return hint();
     case command::help:
         return {.open_help = true, .handled = true};
+    case command::puzzle_menu:
+        return {.handled = true}; // the front end's own menu
+    case command::copy_puzzle:
+        return {.handled = true, .copy = fragment()};
+    case command::paste_puzzle:
+        return {.handled = true, .paste = true};
+    case command::daily: {
+        response answer = open(daily_reference{});
+        answer.handled = true;
+        return answer;
+    }
+    case command::share:
+        if (!game_.solved)
+            return {};
+        return {.handled = true, .copy = share_text(), .share = true};
+    case command::statistics:
+        return {.handled = true, .open_statistics = true};
     }
     return {};
 }
@@ -204,6 +292,8 @@ bool game_session::available(command what) const {
         return can_undo();
     if (what == command::redo)
         return can_redo();
+    if (what == command::share)
+        return game_.solved;
     return true;
 }
 
@@ -226,6 +316,7 @@ response game_session::show_lines(std::optional<board_lines> to) {
     tick();
     game_.yellow_bits = to->yellow;
     game_.cyan_bits = to->cyan;
+    played_ = true;
     settle();
     announce_board();
     return repaint_board;
@@ -234,9 +325,11 @@ response game_session::show_lines(std::optional<board_lines> to) {
 response game_session::choose_level(std::int32_t level) {
     if (!started_)
         return {};
+    const std::optional<game_result> left = unsolved_result();
     if (game_.set_level(level) != model::draw_status::drawn)
         // The level stays as it was, but the player's choice already shows the new one.
         return {.repaint = true, .show_level = true};
+    report(left);
     settle();
     fresh_board();
     clamp_cursor();
@@ -360,7 +453,7 @@ response game_session::toggle_cursor_line() {
 response game_session::toggle(model::factor which, std::int32_t bit) {
     const board_lines before = lines();
     game_.toggle_bit(which, bit);
-    history_.changed(before, lines());
+    played(before);
     settle();
     announce(texts::toggled_text(language_, which, bit, line_on({which, bit}), wrong_columns(),
                                  game_.solved, game_.elapsed_seconds, seconds_wording()));

@@ -6,7 +6,10 @@
 #include "gfx/draw_context.hpp"
 #include "model/puzzle.hpp"
 #include "session/commands.hpp"
+#include "session/daily.hpp"
+#include "session/game_result.hpp"
 #include "session/line_history.hpp"
+#include "session/puzzle_id.hpp"
 #include "session/texts.hpp"
 #include "view/board_geometry.hpp"
 #include "view/hover_arrows.hpp"
@@ -117,6 +120,14 @@ struct response {
     std::optional<ending> end = std::nullopt;
     // For keys: the key was the game's, and the front end swallows it.
     bool handled = false;
+    // Put this text on the clipboard: the board's reference, or a solve's share text.
+    std::optional<std::string> copy = std::nullopt;
+    // Offer the copied text to the system's share sheet too, where the platform has one.
+    bool share = false;
+    // Read the clipboard's text and open() the puzzle it names.
+    bool paste = false;
+    // Show the statistics.
+    bool open_statistics = false;
     friend bool operator==(const response&, const response&) = default;
 };
 
@@ -196,10 +207,43 @@ class game_session {
     void resume();
     bool ended() const { return ended_at_ms_.has_value(); }
 
+    // --- the puzzle's name, and what a finished game leaves ---
+
+    // The board in force by its level and primes (a level outside the table names its board as
+    // Easy, as it plays), and the day whose daily puzzle it is, if it is one.
+    puzzle_name puzzle() const;
+    std::optional<day_number> daily_day() const { return daily_; }
+    // The address fragment that names the board: its ID, or its daily's day and level.
+    std::string fragment() const { return puzzle_fragment(puzzle(), daily_); }
+    // Today, in UTC: the day "daily" names. The system's clock unless a test gives its own.
+    void set_day_source(std::function<day_number()> today) { today_ = std::move(today); }
+    day_number today() const { return today_ ? today_() : today_utc(); }
+    // Plays the board a reference names: a shared board, or a day's daily puzzle (today's, of the
+    // level in force, where the reference names neither). The lines, the clock, the hints and the
+    // history start afresh, and the level buttons follow the board's level.
+    response open(const puzzle_reference& reference);
+    // Reads a reference a player gave (texts::puzzle_problem words the answer) and plays it.
+    // Nothing changes where the text names no puzzle.
+    std::variant<response, puzzle_id_problem> open(std::string_view reference);
+    // The address a shared result links to, the board's fragment after a '#': the page's own
+    // address; none where the front end has no address to give (the result then names the ID).
+    void set_link_base(std::string base) { link_base_ = std::move(base); }
+    // The text a player shares after a solve (texts::share_text), with the link.
+    std::string share_text() const;
+    // Called with every finished game: once when its board is solved, or once, unsolved, when
+    // the player leaves a board they changed (New, another level, another puzzle, the end of the
+    // game). A game that is resumed after its end and then solved is not reported again.
+    void set_result_sink(std::function<void(const game_result&)> sink) {
+        result_sink_ = std::move(sink);
+    }
+
     // --- commands ---
 
     // A command of the table, as its button or its key gives it; nothing where the front end
-    // does not offer it. Exit ends the game confirmed, Help opens the help picture.
+    // does not offer it. Exit ends the game confirmed, Help opens the help picture. Copy puzzle
+    // copies the board's reference (its ID, or its daily's name), Open a copied puzzle asks the
+    // front end to paste, Daily puzzle opens today's of the level in force, Share result copies
+    // the share text once the board is solved, Statistics asks the front end to show them.
     response run(command what);
     response new_game();
     response reset();
@@ -212,7 +256,8 @@ class game_session {
     bool can_undo() const { return history_.can_undo(); }
     bool can_redo() const { return history_.can_redo(); }
     // Whether the command's control is enabled now: Undo and Redo while there is something to
-    // take back or bring again, the rest wherever the front end offers them.
+    // take back or bring again, Share result while the board is solved, the rest wherever the
+    // front end offers them.
     bool available(command what) const;
     // Hints that changed the board since this puzzle was drawn, undone ones included.
     int hints_used() const { return hints_used_; }
@@ -337,8 +382,14 @@ class game_session {
     board_lines lines() const { return {game_.yellow_bits, game_.cyan_bits}; }
     // The board shows these lines now (an undo or a redo).
     response show_lines(std::optional<board_lines> to);
-    // A fresh puzzle: no history, no hints.
+    // A fresh puzzle: no history, no hints, not yet played; a daily only where the caller says.
     void fresh_board();
+    // The player changed the board's lines.
+    void played(board_lines before);
+    // The board in force as an unsolved game, if the player changed it and it was not reported.
+    std::optional<game_result> unsolved_result() const;
+    // Hands a finished game to the sink; this board is then reported.
+    void report(const std::optional<game_result>& result);
     void announce(std::string text);
     void announce_board();
     void clamp_cursor();
@@ -350,6 +401,13 @@ class game_session {
     session::language language_ = session::language::en;
     line_history history_;
     int hints_used_ = 0;
+    std::optional<day_number> daily_;
+    std::function<day_number()> today_;
+    std::function<void(const game_result&)> result_sink_;
+    std::string link_base_;
+    // Whether the player changed this board, and whether its game has been reported.
+    bool played_ = false;
+    bool reported_ = false;
     std::int64_t clock_origin_ms_ = 0;
     std::int64_t seconds_counted_ = 0;
     int origin_x_ = 50;

@@ -2,6 +2,8 @@
 // catalog's sentences in the player's language.
 #include "session/texts.hpp"
 
+#include "session/daily.hpp"
+
 namespace kintrel::session::texts {
 
 std::string fill_in(const char* pattern, std::initializer_list<std::string> args) {
@@ -131,6 +133,60 @@ std::string rows_text(language lang, const std::vector<std::int32_t>& target,
     const long top = target.empty() ? 0 : static_cast<long>(target.size()) - 1;
     return fill_in(translate(lang, "Target, powers %d to 0: %s. Total: %s."),
                    {number(top), row_digits(target), row_digits(total)});
+}
+
+const char* puzzle_problem(puzzle_id_problem why) {
+    switch (why) {
+    case puzzle_id_problem::too_long:
+        return "That is too long for a puzzle ID.";
+    case puzzle_id_problem::not_an_id:
+        return "That is not a puzzle ID: an ID has eight letters and digits.";
+    case puzzle_id_problem::newer_version:
+        return "That puzzle ID comes from a newer version of Kintrel.";
+    case puzzle_id_problem::unknown_level:
+        return "That puzzle names a level this game does not have.";
+    case puzzle_id_problem::not_prime:
+        return "That puzzle ID's factors are not both primes.";
+    case puzzle_id_problem::wrong_pool:
+        return "That puzzle ID's primes do not belong to its level.";
+    case puzzle_id_problem::not_a_day:
+        return "That is not a day: write a date as YYYY-MM-DD.";
+    case puzzle_id_problem::future_day:
+        return "That day's daily puzzle is not out yet.";
+    }
+    return "That is not a puzzle ID: an ID has eight letters and digits.";
+}
+
+std::string puzzle_heading(language lang, const puzzle_name& board,
+                           std::optional<day_number> daily) {
+    return daily ? fill_in(translate(lang, "Daily puzzle %s"), {day_text(*daily)})
+                 : fill_in(translate(lang, "Puzzle %s"), {puzzle_id(board)});
+}
+
+std::string clock_text(std::int32_t seconds) {
+    const std::int32_t s = seconds < 0 ? 0 : seconds;
+    const auto two = [](std::int32_t n) { return std::string(n < 10 ? "0" : "") + number(n); };
+    const std::int32_t minutes = s / 60;
+    if (minutes < 60)
+        return number(minutes) + ":" + two(s % 60);
+    return number(minutes / 60) + ":" + two(minutes % 60) + ":" + two(s % 60);
+}
+
+std::string share_text(language lang, const puzzle_name& board, std::optional<day_number> daily,
+                       std::int32_t seconds, int hints, const std::string& link) {
+    const std::string level = translate(lang, model::level_of(board.level).name);
+    std::string text =
+        daily ? fill_in(translate(lang, "Kintrel daily puzzle %s, %s"), {day_text(*daily), level})
+              : fill_in(translate(lang, "Kintrel puzzle %s, %s"), {puzzle_id(board), level});
+    text += '\n';
+    text += hints == 0
+                ? fill_in(translate(lang, "Solved in %s without hints."), {clock_text(seconds)})
+                : fill_in(translate_plural(lang, "Solved in %s with %d hint.",
+                                           "Solved in %s with %d hints.", hints),
+                          {clock_text(seconds), number(hints)});
+    if (!link.empty())
+        (text += '\n') += link;
+    return text;
 }
 
 } // namespace kintrel::session::texts

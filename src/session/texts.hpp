@@ -6,6 +6,7 @@
 #include "view/board_painter.hpp"
 
 #include "model/puzzle.hpp"
+#include "session/puzzle_id.hpp"
 
 #include <cstdint>
 #include <initializer_list>
@@ -104,5 +105,22 @@ std::string rows_text(language lang, const std::vector<std::int32_t>& target,
 // The columns of the board's state as a screen reader reads them, and the table's caption.
 inline constexpr const char* columns_caption = "Columns";
 inline constexpr const char* column_headers[] = {"Power", "Target", "Total", "Difference"};
+
+// --- a puzzle's name and the result a player shares ---
+
+// Why a text named no puzzle, one sentence.
+const char* puzzle_problem(puzzle_id_problem why);
+// Follows the problem where the game then deals a puzzle of its own (at the start).
+inline constexpr const char* new_puzzle_instead = "A new puzzle is dealt instead.";
+// The board's name as the puzzle menu heads it: "Puzzle K3QF-9TZD", "Daily puzzle 2026-12-18".
+std::string puzzle_heading(language lang, const puzzle_name& board,
+                           std::optional<day_number> daily);
+// A clock's seconds as a player reads a time: "0:09", "12:34", "1:02:03".
+std::string clock_text(std::int32_t seconds);
+// What a player shares after a solve, in lines: the game, the daily's date or the ID, and the
+// level; the time and the hints; the link, where there is one. It names the board, never its
+// answer: the ID shows neither prime.
+std::string share_text(language lang, const puzzle_name& board, std::optional<day_number> daily,
+                       std::int32_t seconds, int hints, const std::string& link);
 
 } // namespace kintrel::session::texts
