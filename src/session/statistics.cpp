@@ -107,11 +107,6 @@ std::optional<std::int64_t> median_tenths(std::span<const std::int32_t> seconds)
     return (std::int64_t{sorted[n / 2 - 1]} + upper) * 5;
 }
 
-day_number utc_day(std::chrono::system_clock::time_point when) {
-    const auto days = std::chrono::floor<std::chrono::days>(when).time_since_epoch().count();
-    return static_cast<day_number>(std::clamp<std::int64_t>(days, int32_min, int32_max));
-}
-
 // ---- Writing ----------------------------------------------------------------------------------
 
 namespace {

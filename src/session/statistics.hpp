@@ -6,7 +6,6 @@
 #include "session/game_result.hpp"
 
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -77,9 +76,6 @@ class statistics {
 
 // The median of the times in tenths of a second; none for no times.
 std::optional<std::int64_t> median_tenths(std::span<const std::int32_t> seconds);
-
-// Today's number as a UTC calendar day.
-day_number utc_day(std::chrono::system_clock::time_point when);
 
 // ---- The record -----------------------------------------------------------------------------
 //

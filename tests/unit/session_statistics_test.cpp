@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -198,15 +197,6 @@ TEST(statistics, keep_only_the_latest_twenty_times_oldest_first) {
         expected.push_back(t);
     EXPECT_EQ(recent, expected);
     EXPECT_TRUE(s.recent_seconds(9).empty());
-}
-
-TEST(statistics, a_utc_day_is_counted_from_1970) {
-    using namespace std::chrono;
-    EXPECT_EQ(kintrel::session::utc_day(system_clock::time_point{}), 0);
-    // 2026-12-18 00:00:00 UTC and one second before it.
-    const sys_seconds midnight = sys_days{year{2026} / December / 18};
-    EXPECT_EQ(kintrel::session::utc_day(midnight), 20805);
-    EXPECT_EQ(kintrel::session::utc_day(midnight - seconds{1}), 20804);
 }
 
 // ---- The record ----
