@@ -68,6 +68,8 @@ class game_window final : public QDialog {
   signals:
     // The help picture has opened (for a driver that must answer it).
     void help_shown(QDialog* dialog);
+    // The Statistics command: the program shows them.
+    void statistics_requested();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 // The Qt program's statistics: the file in place, kept aside and never written over, an unwritable
 // folder, the file whole after the writer is killed mid-write, the chart's pixels on a real
 // QPainter, and the window's figures, accessible text and reset that asks first.
+#include "game_statistics.hpp"
 #include "qt_draw_context.hpp"
 #include "qt_fixtures.hpp"
 #include "statistics_dialog.hpp"
@@ -10,6 +11,7 @@
 #include "session/texts.hpp"
 #include "view/solve_chart.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +242,12 @@ TEST(statistics_store, the_file_is_whole_after_the_writer_is_killed_mid_write) {
         ASSERT_EQ(::kill(static_cast<pid_t>(writer.processId()), SIGKILL), 0);
         ASSERT_TRUE(writer.waitForFinished(30000));
         EXPECT_EQ(writer.exitStatus(), QProcess::CrashExit);
+        // What it said after the lines read above, up to the kill.
+        while (writer.canReadLine()) {
+            const QByteArray said = writer.readLine().trimmed();
+            if (said.startsWith("saved "))
+                reported = said.mid(6).toInt();
+        }
         // The record it last said it saved, or the one it was writing: whole either way.
         const auto reading = on_disk(path);
         ASSERT_EQ(reading.status, record_status::ok) << contents(path).toStdString();
@@ -425,6 +434,61 @@ TEST_F(statistics_window, shows_what_the_player_was_told_about_the_file) {
     kintrel::qt::statistics_dialog d(damaged.keeper, language::en, 0, today, nullptr);
     EXPECT_FALSE(d.notice()->isHidden());
     EXPECT_EQ(d.notice()->text(), damaged.told.at(0));
+}
+
+// ---- The game window ----
+
+TEST(game_statistics, the_windows_finished_games_are_recorded_and_written) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+    kept k(path);
+    kintrel::qt::game_window window(kintrel::testing::counting_source());
+    kintrel::qt::keep_statistics(window, k.keeper);
+    kintrel::testing::open_window(window, 1);
+    // A board the player changed and left for a new one is a game played, unsolved.
+    window.session.hint();
+    window.new_button()->click();
+    EXPECT_EQ(k.keeper.figures().figures(1, 0).played, 1);
+    EXPECT_EQ(k.keeper.figures().figures(1, 0).solved, 0);
+    EXPECT_TRUE(on_disk(path).figures == k.keeper.figures());
+    // A board left as it was dealt is no game.
+    window.new_button()->click();
+    EXPECT_EQ(k.keeper.figures().figures(1, 0).played, 1);
+}
+
+TEST(game_statistics, the_command_shows_the_level_in_force_and_keeps_the_windows_keys) {
+    QTemporaryDir dir;
+    kept k(dir.filePath(QStringLiteral("statistics.txt")));
+    k.keeper.record(solved_in(2, 33));
+    kintrel::qt::game_window window(kintrel::testing::counting_source());
+    kintrel::qt::keep_statistics(window, k.keeper);
+    kintrel::testing::open_window(window, 2);
+    const kintrel::session::puzzle_name before = window.session.puzzle();
+    bool shown = false;
+    // Answered from inside the window's own loop, once it is open.
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            auto* const d =
+                qobject_cast<kintrel::qt::statistics_dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            shown = true;
+            EXPECT_EQ(d->parentWidget(), &window);
+            EXPECT_EQ(d->chart_level()->currentIndex(), 2);
+            EXPECT_EQ(d->chart()->times(), (std::vector<std::int32_t>{33}));
+            // New's letter typed in the statistics window deals no new board behind it.
+            QTest::keyClick(d, Qt::Key_N);
+            EXPECT_TRUE(window.session.puzzle() == before);
+            QTest::keyClick(d->windowHandle(), Qt::Key_N);
+            EXPECT_TRUE(window.session.puzzle() == before);
+            d->close_button()->click();
+        },
+        Qt::QueuedConnection);
+    emit window.statistics_requested();
+    EXPECT_TRUE(shown);
+    // Back in the game window, the letter is New's again.
+    QTest::keyClick(window.windowHandle(), Qt::Key_N);
+    EXPECT_FALSE(window.session.puzzle() == before);
 }
 
 } // namespace
