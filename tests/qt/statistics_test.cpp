@@ -27,8 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <ostream>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -212,6 +215,56 @@ TEST(statistics_store, a_folder_in_the_files_place_is_left_alone_and_nothing_is_
     EXPECT_EQ(contents(path + QStringLiteral("/inside/keep.txt")), "mine");
     EXPECT_EQ(QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("inside")});
+}
+
+// File modes bind an ordinary user only: the CTest entry runs these as nobody (as_user.sh).
+class statistics_as_user : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::getenv("KINTREL_AS_USER") == nullptr || geteuid() == 0)
+            GTEST_SKIP() << "needs an ordinary user (the CTest entry runs it as nobody)";
+        ASSERT_TRUE(dir.isValid());
+        statistics s;
+        s.record(solved_in(0, 25));
+        record = QByteArray::fromStdString(kintrel::session::write_record(s));
+        put(path, record);
+    }
+    void TearDown() override {
+        chmod(dir.path().toLocal8Bit().constData(), 0700);
+        chmod(path.toLocal8Bit().constData(), 0600);
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("statistics.txt"));
+    QByteArray record;
+};
+
+TEST_F(statistics_as_user, an_unwritable_folder_keeps_the_file_and_the_game_counts_on) {
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0400), 0);
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0500), 0);
+    kept k(path);
+    EXPECT_TRUE(k.told.empty());
+    EXPECT_EQ(k.keeper.figures().figures(0, 0).solved, 1);
+    k.keeper.record(solved_in(0, 20));
+    k.keeper.record(solved_in(0, 30));
+    ASSERT_EQ(k.told.size(), 1u);
+    EXPECT_EQ(k.told[0], line(texts::record_not_saved, path));
+    EXPECT_EQ(k.keeper.figures().figures(0, 0).solved, 3);
+    EXPECT_EQ(contents(path), record);
+}
+
+TEST_F(statistics_as_user, an_unreadable_file_is_neither_read_nor_written_over) {
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0000), 0);
+    kept k(path);
+    ASSERT_EQ(k.told.size(), 1u);
+    EXPECT_EQ(k.told[0], line(texts::record_unusable, path));
+    EXPECT_TRUE(k.keeper.figures() == statistics{});
+    k.keeper.record(solved_in(1, 20));
+    EXPECT_EQ(k.told.size(), 1u);
+    EXPECT_EQ(k.keeper.figures().figures(1, 0).solved, 1);
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(contents(path), record);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".kept")));
 }
 
 // ---- Killed while writing ----
