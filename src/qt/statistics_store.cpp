@@ -59,10 +59,13 @@ QString default_statistics_path() {
 
 statistics_file_reading read_statistics_file(const QString& path, session::language lang) {
     statistics_file_reading out;
-    QFile file(path);
-    if (!file.exists() && !QFileInfo(path).isSymLink())
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return out;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A folder, a pipe or a device there is no file of ours: it is not opened (a pipe would wait
+    // for a writer) and stays as it is.
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         out.writable = false;
         out.notice = told(lang, session::texts::record_unusable, path);
         return out;

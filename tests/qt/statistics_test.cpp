@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -215,6 +216,18 @@ TEST(statistics_store, a_folder_in_the_files_place_is_left_alone_and_nothing_is_
     EXPECT_EQ(contents(path + QStringLiteral("/inside/keep.txt")), "mine");
     EXPECT_EQ(QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("inside")});
+}
+
+TEST(statistics_store, a_pipe_in_the_files_place_is_not_waited_on) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+    ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    kept k(path);
+    ASSERT_EQ(k.told.size(), 1u);
+    EXPECT_EQ(k.told[0], line(texts::record_unusable, path));
+    k.keeper.record(solved_in(0, 9));
+    EXPECT_EQ(k.told.size(), 1u);
+    EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile());
 }
 
 // File modes bind an ordinary user only: the CTest entry runs these as nobody (as_user.sh).
