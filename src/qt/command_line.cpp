@@ -1,5 +1,5 @@
-// The program's command line: --help and --version answer without a window; the game itself takes
-// no arguments.
+// The program's command line: --help and --version answer without a window; --puzzle and --daily
+// name the board the game starts with.
 #include "command_line.hpp"
 
 #include "kintrel_version.hpp"
@@ -14,11 +14,13 @@ namespace {
 
 // The usage's lines, each a text of the catalog.
 constexpr const char* usage_lines[] = {
-    "Usage: kintrel [--help | --version]",
+    "Usage: kintrel [--puzzle ID | --daily [YYYY-MM-DD] | --help | --version]",
     session::texts::summary,
     "",
-    "  --help     print this help and exit",
-    "  --version  print the version and exit",
+    "  --puzzle ID           play the puzzle with this ID",
+    "  --daily [YYYY-MM-DD]  play today's daily puzzle, or that day's",
+    "  --help                print this help and exit",
+    "  --version             print the version and exit",
     "",
 };
 
@@ -60,9 +62,22 @@ command_line_answer read_command_line(const std::vector<std::string>& args,
         answer.out = std::string("kintrel ") + KINTREL_VERSION_TEXT + "\n";
         return answer;
     }
-    const bool extra = args.size() > 1 && (args[0] == "--help" || args[0] == "--version");
-    const char* problem =
-        extra ? "kintrel: '%s' takes no further arguments" : "kintrel: unknown argument '%s'";
+    if (args[0] == "--puzzle" && args.size() == 2) {
+        answer.play = true;
+        answer.puzzle = args[1];
+        return answer;
+    }
+    if (args[0] == "--daily" && args.size() <= 2) {
+        answer.play = true;
+        answer.puzzle = args.size() == 2 ? "daily-" + args[1] : "daily";
+        return answer;
+    }
+    const bool known = args[0] == "--help" || args[0] == "--version" || args[0] == "--puzzle" ||
+                       args[0] == "--daily";
+    const char* problem = !known ? "kintrel: unknown argument '%s'"
+                          : args[0] == "--puzzle" && args.size() == 1
+                              ? "kintrel: '%s' needs a value"
+                              : "kintrel: '%s' takes no further arguments";
     answer.err =
         session::texts::fill_in(session::translate(lang, problem), {args[0]}) + "\n" + usage(lang);
     answer.exit_code = 2;

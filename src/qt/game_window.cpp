@@ -10,12 +10,17 @@
 #include "player_language.hpp"
 #include "qt_draw_context.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -117,6 +122,19 @@ session::key_event key_event_of(const QKeyEvent& key) {
     return k;
 }
 
+// A command's first key as a menu shows it beside the entry: "Ctrl+C", "D".
+QKeySequence shortcut_of(session::command what) {
+    const session::key_binding& k = session::info(what).keys[0];
+    if (k.letter == 0)
+        return {};
+    int key = Qt::Key_A + (k.letter - 'a');
+    if (k.primary)
+        key |= Qt::CTRL;
+    if (k.shift == session::shift_rule::with)
+        key |= Qt::SHIFT;
+    return QKeySequence(key);
+}
+
 QIcon application_icon() {
     QIcon icon;
     // The sizes a window manager draws a window's icon at (title bar, task bar, switcher), up to
@@ -177,8 +195,26 @@ game_window::game_window(model::random_source source, session::clock_source cloc
             const session::command what = *c.does;
             auto* button = new QPushButton(caption(c, lang), this);
             button->setDefault(c.kind == session::control_kind::default_push_button);
-            connect(button, &QPushButton::clicked, this,
-                    [this, what] { apply(session.run(what)); });
+            if (session::info(what).where == session::placement::menu_button) {
+                menu_ = new QMenu(button);
+                menu_heading_ = menu_->addAction(QString());
+                menu_heading_->setEnabled(false);
+                for (const session::command entry : session::menu_entries(session::front_end::qt)) {
+                    QAction* action = menu_->addAction(
+                        text_of(session::translate(lang, session::info(entry).caption)));
+                    action->setData(static_cast<int>(entry));
+                    // Shown beside the entry only: the session's key table runs the keys.
+                    action->setShortcut(shortcut_of(entry));
+                    action->setShortcutContext(Qt::WidgetShortcut);
+                    connect(action, &QAction::triggered, this,
+                            [this, entry] { apply(session.run(entry)); });
+                }
+                connect(menu_, &QMenu::aboutToShow, this, &game_window::fill_menu);
+                button->setMenu(menu_);
+            } else {
+                connect(button, &QPushButton::clicked, this,
+                        [this, what] { apply(session.run(what)); });
+            }
             buttons_[static_cast<std::size_t>(what)] = button;
             widget = button;
         }
@@ -201,6 +237,8 @@ game_window::game_window(model::random_source source, session::clock_source cloc
         if (const auto* button = qobject_cast<QPushButton*>(widget))
             place.setWidth(session::room_width(*c, caption_width(*button), units));
         widget->setGeometry(place);
+        if (c->right_anchored)
+            anchored_.emplace_back(widget, c);
     }
     connect(level_group_, &QButtonGroup::idClicked, this,
             [this](int level) { apply(session.choose_level(level)); });
@@ -299,6 +337,10 @@ void game_window::apply(session::response response) {
     }
     show_history();
     board_->state_changed();
+    if (response.copy)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*response.copy));
+    if (response.paste)
+        paste_puzzle();
     if (response.open_statistics)
         emit statistics_requested();
     if (response.open_help)
@@ -313,6 +355,35 @@ void game_window::show_history() {
     for (int i = 0; i < session::command_count; ++i)
         if (QPushButton* b = buttons_[static_cast<std::size_t>(i)])
             b->setEnabled(session.available(session::command(i)));
+}
+
+void game_window::fill_menu() {
+    menu_heading_->setText(QString::fromStdString(
+        session::texts::puzzle_heading(session.language(), session.puzzle(), session.daily_day())));
+    for (QAction* action : menu_->actions())
+        if (action != menu_heading_)
+            action->setEnabled(session.available(session::command(action->data().toInt())));
+}
+
+std::optional<QString> game_window::open_reference(const QString& text) {
+    const auto answer = session.open(text.toStdString());
+    if (const auto* problem = std::get_if<session::puzzle_id_problem>(&answer))
+        return text_of(session.translated(session::texts::puzzle_problem(*problem)));
+    apply(std::get<session::response>(answer));
+    return std::nullopt;
+}
+
+void game_window::paste_puzzle() {
+    const std::optional<QString> problem = open_reference(QGuiApplication::clipboard()->text());
+    if (!problem)
+        return;
+    // Told without stopping the game: the box is the window's, and the board stays as it was.
+    auto* box = new QMessageBox(QMessageBox::Information, text_of(session::texts::desktop_title),
+                                *problem, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    emit problem_shown(box);
 }
 
 void game_window::exit_game() {
@@ -330,6 +401,8 @@ void game_window::layout_board() {
     const view::button_row_layout row = session.layout(width(), height(), row_widths_);
     for (std::size_t i = 0; i < row_.size(); ++i)
         button(row_[i])->move(row.x[i], row.top);
+    for (const auto& [widget, c] : anchored_)
+        widget->move(session::anchored_x(*c, width(), widget->width(), units_), widget->y());
     for (int level = 0; level < session::level_count; ++level) {
         QRadioButton* radio = levels_[static_cast<std::size_t>(level)];
         radio->resize(session::grown_width(session::game_control(session::game_control_id(level)),

@@ -12,11 +12,13 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QButtonGroup;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +50,11 @@ class game_window final : public QDialog {
     bool game_key(const QKeyEvent& key);
     // Escape and the close box: the game ends dismissed.
     void reject() override;
+    // Plays the board a reference names (an ID, "daily", "daily-YYYY-MM-DD", a link to one).
+    // Where it names none, nothing changes and the answer is why, in the player's language.
+    std::optional<QString> open_reference(const QString& text);
+    // The puzzle menu, its heading first, then its commands in the table's order.
+    QMenu* puzzle_menu() const { return menu_; }
 
     session::game_session session;
 
@@ -70,6 +77,8 @@ class game_window final : public QDialog {
     void help_shown(QDialog* dialog);
     // The Statistics command: the program shows them.
     void statistics_requested();
+    // A pasted text named no puzzle; the window shows why in a message box of its own.
+    void problem_shown(QWidget* box);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,6 +90,10 @@ class game_window final : public QDialog {
   private:
     void apply(session::response response);
     void show_level_button();
+    // The heading and the enabled entries, as the menu opens.
+    void fill_menu();
+    // The clipboard's text, as a pasted puzzle.
+    void paste_puzzle();
     // Each push button enabled while its command is available (Undo and Redo with a history).
     void show_history();
     void layout_board();
@@ -94,7 +107,11 @@ class game_window final : public QDialog {
     // The button row's commands, left to right, and the widths their buttons were made with.
     std::vector<session::command> row_;
     std::vector<int> row_widths_;
+    // The controls that keep their distance from the right edge.
+    std::vector<std::pair<QWidget*, const session::control*>> anchored_;
     QLabel* notice_;
+    QMenu* menu_ = nullptr;
+    QAction* menu_heading_ = nullptr;
     help_face_button* help_;
     board_stop* board_;
     // The dialog font's base units, which turn the table's dialog units into this window's pixels.

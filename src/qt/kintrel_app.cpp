@@ -7,18 +7,34 @@
 
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace kintrel::qt {
 
-int run_game(QSettings& settings, game_window& window) {
+int run_game(QSettings& settings, game_window& window, const std::optional<std::string>& puzzle) {
     if (!window.start(read_level(settings))) {
         // The game's keys are not live yet: the message box has the keyboard to itself.
         QMessageBox::critical(
             nullptr, QString::fromUtf8(session::texts::desktop_title),
             QString::fromUtf8(window.session.translated(session::texts::start_failure)));
         return 1;
+    }
+    if (puzzle) {
+        if (const std::optional<QString> problem =
+                window.open_reference(QString::fromStdString(*puzzle))) {
+            // The game goes on with the puzzle it dealt; the player reads why over its window.
+            const QString instead =
+                QString::fromUtf8(window.session.translated(session::texts::new_puzzle_instead));
+            auto* box = new QMessageBox(
+                QMessageBox::Information, QString::fromUtf8(session::texts::desktop_title),
+                *problem + QLatin1Char(' ') + instead, QMessageBox::Ok, &window);
+            box->setTextFormat(Qt::PlainText);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            // Opened once exec() has shown the window, so that the box stands over it.
+            QTimer::singleShot(0, box, [box] { box->open(); });
+        }
     }
     window.exec();
     if (const std::optional<std::int32_t> level = window.level_to_store()) {

@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
     kintrel::qt::game_window window;
     kintrel::qt::keep_statistics(window, statistics);
     kintrel::qt::fit_to_screen(window);
-    return kintrel::qt::run_game(settings, window);
+    return kintrel::qt::run_game(settings, window, answer.puzzle);
 }

@@ -106,6 +106,9 @@ struct control {
     // The widest it may grow, in dialog units, where a translation's caption needs more than its
     // place; 0 where it never grows. Grown to its room, no control reaches another or the board.
     int room = 0;
+    // Whether it keeps its distance from the client's right edge as the window's size changes,
+    // rather than its place from the left.
+    bool right_anchored = false;
 };
 
 // The width in pixels a control takes for a caption that needs `needed` pixels: its place's
@@ -132,8 +135,8 @@ constexpr bool makes(front_end which, const control& c) {
 
 // A push button of a command, with the command's caption and name.
 constexpr control command_button(int id, command what, control_kind kind, dialog_rect place,
-                                 int room = 0) {
-    return {id, kind, info(what).caption, place, what, info(what).name, room};
+                                 int room = 0, bool right_anchored = false) {
+    return {id, kind, info(what).caption, place, what, info(what).name, room, right_anchored};
 }
 
 // --- the game window ---
@@ -151,12 +154,15 @@ enum game_control_id : int {
     notice,
     undo_button,
     redo_button,
+    menu_button,
 };
 
 inline constexpr dialog_rect game_client = {0, 0, 421, 480};
 
 // The push buttons' places are where the window starts them; the button row moves them with
 // every size. Undo and Redo continue the row to Exit's right, on the board's empty side. The
+// puzzle menu's button stands over the title, as far from the right edge as the level buttons are
+// from the left, in the corner that the board's upper-right edge leaves empty at every size. The
 // level buttons may grow up to the "?" button; Reset, the row's first, by as much as the row
 // keeps within the window at its start size.
 inline constexpr int level_button_room = 44;
@@ -189,6 +195,8 @@ inline constexpr control game_controls[] = {
     {notice, control_kind::text, texts::notice, {7, 465, 81, 8}, {}, "notice"},
     command_button(undo_button, command::undo, control_kind::push_button, {309, 459, 50, 14}),
     command_button(redo_button, command::redo, control_kind::push_button, {363, 459, 50, 14}),
+    command_button(menu_button, command::puzzle_menu, control_kind::push_button, {350, 7, 64, 14},
+                   72, true),
 };
 
 // The level buttons come first, one for each level, their ids the levels.
@@ -216,6 +224,15 @@ static_assert(
         return true;
     }(),
     "the Win32 dialog's controls come first, so that its template's order is the table's");
+
+// The left edge of a control `width` pixels wide in a client this wide: its place's, or for a
+// right-anchored control as far from the right edge as its place is at the start size.
+constexpr int anchored_x(const control& c, int client_width, int width, base_units units) {
+    if (!c.right_anchored)
+        return dialog_x_to_pixels(c.place.x, units);
+    return client_width - dialog_x_to_pixels(game_client.cx - c.place.x - c.place.cx, units) -
+           width;
+}
 
 // The control that runs a command, or none.
 constexpr const control* button_for(command what) {

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto read = read_puzzle_reference(text, today);
     if (const auto* reference = std::get_if<puzzle_reference>(&read)) {
-        if (const auto* board = std::get_if<puzzle_name>(reference)) {
-            check_board(*board);
+        if (const auto* named = std::get_if<puzzle_name>(reference)) {
+            check_board(*named);
         } else {
             const auto& daily = std::get<daily_reference>(*reference);
             FUZZ_CHECK(!daily.day || (*daily.day >= first_day && *daily.day <= today));
@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const puzzle_name board =
                 daily_puzzle(daily.level.value_or(0), daily.day.value_or(today));
             check_board(board);
-            const auto named =
+            const auto again =
                 read_puzzle_reference(puzzle_fragment(board, daily.day.value_or(today)), today);
-            FUZZ_CHECK(std::holds_alternative<puzzle_reference>(named));
+            FUZZ_CHECK(std::holds_alternative<puzzle_reference>(again));
         }
     }
     return 0;

@@ -71,7 +71,7 @@ class board_stop_test : public ::testing::Test {
     game_window window{counting_source()};
 };
 
-TEST_F(board_stop_test, tab_runs_levels_board_exit_new_reset_and_only_the_board_shows_a_ring) {
+TEST_F(board_stop_test, tab_runs_levels_board_exit_new_reset_menu_and_only_the_board_shows_a_ring) {
     open();
     EXPECT_EQ(cursor_pixels(), 0);
     tab_to_the_board();
@@ -86,10 +86,13 @@ TEST_F(board_stop_test, tab_runs_levels_board_exit_new_reset_and_only_the_board_
     EXPECT_EQ(QApplication::focusWidget(), window.new_button());
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window.reset_button());
+    // Undo and Redo are off with no history: the puzzle menu's button comes next.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.button(kintrel::session::command::puzzle_menu));
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window.level_button(0));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window.reset_button());
+    EXPECT_EQ(QApplication::focusWidget(), window.button(kintrel::session::command::puzzle_menu));
     window.exit_button()->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), window.board());

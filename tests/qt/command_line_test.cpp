@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ enum class answer { play, help, version, misuse };
 struct command_case {
     std::vector<std::string> args;
     answer expected;
+    // The board a played game starts with, as the command line names it.
+    std::optional<std::string> puzzle = std::nullopt;
 };
 
 const command_case command_cases[] = {
@@ -32,6 +35,17 @@ const command_case command_cases[] = {
     {{"--help", "--version"}, answer::misuse},
     {{"--version", "extra"}, answer::misuse},
     {{"-platform", "offscreen"}, answer::misuse},
+    {{"--puzzle", "WABA-9NYS"}, answer::play, "WABA-9NYS"},
+    // Read by the game, which says what is wrong with it and deals a puzzle of its own.
+    {{"--puzzle", ""}, answer::play, ""},
+    {{"--puzzle", "--help"}, answer::play, "--help"},
+    {{"--puzzle"}, answer::misuse},
+    {{"--puzzle", "WABA-9NYS", "RGRZ-JYJB"}, answer::misuse},
+    {{"--puzzle=WABA-9NYS"}, answer::misuse},
+    {{"WABA-9NYS"}, answer::misuse},
+    {{"--daily"}, answer::play, "daily"},
+    {{"--daily", "2026-12-18"}, answer::play, "daily-2026-12-18"},
+    {{"--daily", "2026-12-18", "hard"}, answer::misuse},
 };
 
 class command_line : public ::testing::TestWithParam<command_case> {};
@@ -44,11 +58,16 @@ TEST_P(command_line, answers_as_the_usage_says) {
         EXPECT_TRUE(got.play);
         EXPECT_EQ(got.out, "");
         EXPECT_EQ(got.err, "");
+        EXPECT_EQ(got.puzzle, c.puzzle);
         break;
     case answer::help:
         EXPECT_FALSE(got.play);
         EXPECT_EQ(got.exit_code, 0);
-        EXPECT_EQ(got.out.rfind("Usage: kintrel [--help | --version]\n", 0), 0u) << got.out;
+        EXPECT_EQ(
+            got.out.rfind(
+                "Usage: kintrel [--puzzle ID | --daily [YYYY-MM-DD] | --help | --version]\n", 0),
+            0u)
+            << got.out;
         EXPECT_EQ(got.err, "");
         break;
     case answer::version:
@@ -68,5 +87,10 @@ TEST_P(command_line, answers_as_the_usage_says) {
 }
 
 INSTANTIATE_TEST_SUITE_P(table, command_line, ::testing::ValuesIn(command_cases));
+
+TEST(command_line_misuse, names_the_option_that_lacks_its_value) {
+    EXPECT_EQ(read_command_line({"--puzzle"}).err.rfind("kintrel: '--puzzle' needs a value\n", 0),
+              0u);
+}
 
 } // namespace

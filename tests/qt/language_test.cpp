@@ -184,9 +184,13 @@ INSTANTIATE_TEST_SUITE_P(languages, in_locale,
 TEST(command_line_language, the_usage_is_in_the_language) {
     const auto english = kintrel::qt::read_command_line({"--help"}, s::language::en);
     const auto german = kintrel::qt::read_command_line({"--help"}, s::language::de);
-    EXPECT_EQ(german.out.rfind("Aufruf: kintrel [--help | --version]\n", 0), 0u) << german.out;
+    EXPECT_EQ(german.out.rfind(
+                  "Aufruf: kintrel [--puzzle ID | --daily [YYYY-MM-DD] | --help | --version]\n", 0),
+              0u)
+        << german.out;
     // The keys come from the command table: each command the program offers, Undo's included.
-    for (const char* keys : {"R Reset", "Escape Exit", "Control+Z Undo", "H Hint", "F1 Help."})
+    for (const char* keys : {"R Reset", "Escape Exit", "Control+Z Undo", "H Hint", "F1 Help",
+                             "Control+C Copy puzzle", "D Daily puzzle."})
         EXPECT_NE(english.out.find(keys), std::string::npos) << keys;
     EXPECT_NE(german.out.find("Control+Z R\u00fcckg\u00e4ngig"), std::string::npos) << german.out;
     std::size_t at = 0;

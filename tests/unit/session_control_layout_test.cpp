@@ -89,10 +89,14 @@ TEST(control_layout, a_wide_font_is_drawn_just_close_enough_and_a_narrow_one_as_
     }
 }
 
-// A control's place grown to its whole room, as the longest caption would grow it.
+// A control's place grown to its whole room, as the longest caption would grow it: to the left
+// where it keeps its distance from the right edge.
 dialog_rect at_its_room(const kintrel::session::control& c) {
     dialog_rect r = c.place;
-    r.cx = std::max(r.cx, c.room);
+    const int grown = std::max(r.cx, c.room);
+    if (c.right_anchored)
+        r.x -= grown - r.cx;
+    r.cx = grown;
     return r;
 }
 
