@@ -7,6 +7,7 @@
 #include "statistics_dialog.hpp"
 #include "statistics_store.hpp"
 
+#include "session/commands.hpp"
 #include "session/statistics_texts.hpp"
 #include "session/texts.hpp"
 #include "view/solve_chart.hpp"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -555,6 +557,52 @@ TEST(game_statistics, the_command_shows_the_level_in_force_and_keeps_the_windows
     // Back in the game window, the letter is New's again.
     QTest::keyClick(window.windowHandle(), Qt::Key_N);
     EXPECT_FALSE(window.session.puzzle() == before);
+}
+
+// The puzzle menu's entry of a command.
+QAction* menu_action(kintrel::qt::game_window& window, kintrel::session::command what) {
+    emit window.puzzle_menu()->aboutToShow();
+    for (QAction* action : window.puzzle_menu()->actions())
+        if (action->text() == QString::fromUtf8(kintrel::session::info(what).caption))
+            return action;
+    return nullptr;
+}
+
+TEST(game_statistics, a_daily_solved_with_hints_counts_and_the_menu_shows_it) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("statistics.txt"));
+    kept k(path);
+    kintrel::qt::game_window window(kintrel::testing::counting_source());
+    kintrel::qt::keep_statistics(window, k.keeper);
+    kintrel::testing::open_window(window, 0);
+    window.session.set_day_source([] { return kintrel::session::day_number{20805}; });
+    QAction* const daily = menu_action(window, kintrel::session::command::daily);
+    ASSERT_NE(daily, nullptr);
+    daily->trigger();
+    while (!window.session.solved())
+        QTest::keyClick(&window, 'h');
+    const kintrel::session::level_figures f = k.keeper.figures().figures(0, 20805);
+    EXPECT_EQ(f.played, 1);
+    EXPECT_EQ(f.solved, 1);
+    EXPECT_EQ(f.solved_without_hints, 0);
+    EXPECT_EQ(f.current_streak, 1);
+    EXPECT_TRUE(on_disk(path).figures == k.keeper.figures());
+
+    QAction* const shown = menu_action(window, kintrel::session::command::statistics);
+    ASSERT_NE(shown, nullptr);
+    QString streak;
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            auto* const d =
+                qobject_cast<kintrel::qt::statistics_dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            streak = d->table()->item(0, 5)->text();
+            d->close_button()->click();
+        },
+        Qt::QueuedConnection);
+    shown->trigger();
+    EXPECT_EQ(streak, QStringLiteral("1 day"));
 }
 
 } // namespace
