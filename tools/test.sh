@@ -37,5 +37,5 @@ KINTREL_NO_SKIP=1 KINTREL_WIN_BUILD="$build/win" ctest --test-dir "$build/native
 ctest --test-dir "$build/win" --output-on-failure -L install
 
 # The page in build/web (Emscripten), tested in Chromium through Playwright; after the Win32
-# tests, whose board renderings its pixel comparison reads.
-KINTREL_WIN_BUILD="$build/win" tools/test-web.sh
+# and Qt tests, whose board renderings its pixel comparisons read.
+KINTREL_WIN_BUILD="$build/win" KINTREL_QT_BUILD="$build/native" tools/test-web.sh

@@ -30,26 +30,45 @@ int whole_pixel(double v) {
     return static_cast<int>(std::floor(v));
 }
 
-int touch_radius(const view::board_geometry& g) {
+touch_target touch_target_of(const view::board_geometry& g) {
     if (g.cell_size <= 0)
-        return 0;
-    return std::min(widest_touch_radius, std::min(g.cell_size, least_row_gap) / 2);
+        return {target_shape::upright, 0};
+    const int half_side = std::min(widest_touch_radius, std::min(g.cell_size, least_row_gap) / 2);
+    const int half_diagonal = std::min(g.cell_size, least_row_gap / 2);
+    // The areas: (2 half_side)^2 upright, 2 half_diagonal^2 turned.
+    if (2 * half_diagonal * half_diagonal > 4 * half_side * half_side)
+        return {target_shape::turned, half_diagonal};
+    return {target_shape::upright, half_side};
+}
+
+bool target_holds(touch_target target, double dx, double dy) {
+    const double r = target.reach;
+    if (target.shape == target_shape::turned)
+        return std::abs(dx) + std::abs(dy) < r;
+    return -r <= dx && dx < r && -r <= dy && dy < r;
 }
 
 std::optional<blob_hit> find_touched_blob(const view::board_geometry& g, double x, double y) {
-    if (const std::optional<blob_hit> own = find_blob(g, whole_pixel(x), whole_pixel(y)))
-        return own;
-    const double r = touch_radius(g);
+    if (g.cell_size >= view::blob_extent)
+        if (const std::optional<blob_hit> own = find_blob(g, whole_pixel(x), whole_pixel(y)))
+            return own;
+    if (!(x > -1e9 && x < 1e9 && y > -1e9 && y < 1e9))
+        return std::nullopt;
+    const touch_target target = touch_target_of(g);
     std::optional<blob_hit> nearest;
     double nearest_distance = 0;
     for (const view::blob_row row : view::hit_test_order)
         for (int t = 0; t < g.line_count(); ++t) {
             const view::rect b = g.blob(row, t);
-            const double cx = b.x + b.w / 2.0;
-            const double cy = b.y + b.h / 2.0;
-            if (!(cx - r <= x && x < cx + r && cy - r <= y && y < cy + r))
+            const double dx = x - (b.x + b.w / 2.0);
+            const double dy = y - (b.y + b.h / 2.0);
+            if (!target_holds(target, dx, dy))
                 continue;
-            const double distance = std::max(std::abs(x - cx), std::abs(y - cy));
+            // Measured as the target's own shape grows: along both axes for a turned square,
+            // along the farther one for an upright one.
+            const double distance = target.shape == target_shape::turned
+                                        ? std::abs(dx) + std::abs(dy)
+                                        : std::max(std::abs(dx), std::abs(dy));
             if (!nearest || distance < nearest_distance) {
                 nearest = hit_of(row, g, t);
                 nearest_distance = distance;

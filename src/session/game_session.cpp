@@ -14,7 +14,7 @@ namespace kintrel::session {
 
 namespace {
 
-constexpr response repaint_board{.repaint = true};
+const response repaint_board{.repaint = true};
 
 using input::whole_pixel;
 
@@ -169,6 +169,35 @@ response game_session::open(const puzzle_reference& reference) {
     game_.set_puzzle(name.level, name.primes);
     fresh_board();
     daily_ = daily;
+    settle();
+    clamp_cursor();
+    announce_board();
+    return {.repaint = true, .show_level = true};
+}
+
+std::optional<saved_game> game_session::saved() const {
+    if (!started_)
+        return std::nullopt;
+    return saved_game{puzzle(), daily_,    lines(),         game_.elapsed_seconds, hints_used_,
+                      played_,  reported_, history_.past(), history_.future()};
+}
+
+response game_session::restore(const saved_game& game) {
+    if (!started_)
+        return {};
+    game_.set_puzzle(game.board.level, game.board.primes);
+    fresh_board();
+    daily_ = game.daily;
+    game_.yellow_bits = game.lines.yellow;
+    game_.cyan_bits = game.lines.cyan;
+    game_.elapsed_seconds = game.seconds;
+    hints_used_ = game.hints;
+    played_ = game.played;
+    reported_ = game.reported;
+    history_.restore(game.past, game.future);
+    // The clock counts on from the saved seconds.
+    clock_origin_ms_ = clock_();
+    seconds_counted_ = 0;
     settle();
     clamp_cursor();
     announce_board();
@@ -515,16 +544,28 @@ bool game_session::resized(int client_width, int client_height) {
     return true;
 }
 
-page_layout game_session::touch_layout(int viewport_width, int viewport_height) const {
+page_layout game_session::touch_layout(int viewport_width, int viewport_height,
+                                       page_controls controls) const {
     const int degree = game_.degree;
     if (view::cell_size_rule(viewport_width, viewport_height, degree, origin_x_, origin_y_) >=
         touch_target_size)
         return {true, viewport_width, viewport_height};
-    // The cell the viewport's width allows, never below a finger's; the page scrolls down.
-    const int across = (viewport_width - 3 * origin_x_) / (2 * degree);
+    // The rows reach this far below the board's top, and the board is this wide, with no cell.
+    const int rows =
+        view::board_geometry{origin_x_, origin_y_, 0, degree}.target_row_y() + page_text_height;
+    const int margins = 3 * origin_x_;
+    const auto cell_in = [&](int width, int height) {
+        const int across = width - margins;
+        const int down = height - rows;
+        return across < 0 || down < 0 ? 0 : std::min(across, down) / (2 * degree);
+    };
+    const int above = cell_in(viewport_width - 2 * page_gap,
+                              viewport_height - 2 * page_gap - controls.row_height);
+    const int beside =
+        cell_in(viewport_width - 3 * page_gap - controls.column_width, viewport_height - page_gap);
     const view::client_size own = view::client_size_for_cell(
-        across > touch_target_size ? across : touch_target_size, degree, origin_x_, origin_y_);
-    return {false, own.width, own.height};
+        std::max(least_page_cell, std::max(above, beside)), degree, origin_x_, origin_y_);
+    return {false, own.width, own.height, beside > above};
 }
 
 view::button_row_layout game_session::layout(int client_width, int client_height,
@@ -545,8 +586,15 @@ void game_session::paint(gfx::draw_context& dc, int client_width, int client_hei
         game_.update_total();
     cell_size_ =
         view::cell_size_rule(client_width, client_height, game_.degree, origin_x_, origin_y_);
-    view::paint_board(dc, game_, geometry(), client_width, client_height,
-                      texts::board_words(language_, game_.elapsed_seconds, seconds_wording()));
+    view::board_words words =
+        texts::board_words(language_, game_.elapsed_seconds, seconds_wording());
+    if (front_end_ == front_end::web && cell_size_ < touch_target_size) {
+        // The page's own layout: the window's title would run past a small board's right edge
+        // and hide its upper-right blobs. It takes the rows' text size and lies under the blobs.
+        words.title_size = 0;
+        words.title_under_blobs = true;
+    }
+    view::paint_board(dc, game_, geometry(), client_width, client_height, words);
     if (started_ && board_focused_)
         view::paint_cursor(dc, game_, geometry(),
                            view::hover_target{cursor_.which, game_.degree - cursor_.bit});

@@ -10,6 +10,7 @@
 #include "session/game_result.hpp"
 #include "session/line_history.hpp"
 #include "session/puzzle_id.hpp"
+#include "session/saved_game.hpp"
 #include "session/texts.hpp"
 #include "view/board_geometry.hpp"
 #include "view/hover_arrows.hpp"
@@ -28,8 +29,16 @@ inline constexpr int level_count = model::level_count;
 // No level is chosen (none of the level buttons is checked).
 inline constexpr std::int32_t no_level = -1;
 // A finger's target around a blob is a square this many CSS pixels wide, centred on the blob;
-// a cell this wide keeps the targets of neighbouring blobs apart.
+// a cell this wide keeps the targets of neighbouring blobs apart. Every control of the page is
+// at least this wide and high.
 inline constexpr int touch_target_size = 24;
+// The room the page's own layout keeps around its parts and between them.
+inline constexpr int page_gap = 8;
+// The least cell of the page's own layout: its blobs' turned targets still hold every point
+// within 4 pixels of their centres (input::touch_target_of).
+inline constexpr int least_page_cell = 6;
+// How high a line of the board's text stands on the page (the canvas's stock font).
+inline constexpr int page_text_height = 16;
 // The least room the page keeps between two push buttons of its row, and between the row and the
 // client's right edge, where the window's row would run past it.
 inline constexpr int page_row_gap = 8;
@@ -76,16 +85,31 @@ struct key_event {
     bool meta = false;
 };
 
-// How a page lays the board out in a viewport. Where the viewport gives a cell a finger can play,
-// the board fills it and the controls stand on it as the window's table puts them. Otherwise
-// the board takes a size of its own, in which its cell is at least touch_target_size, the
-// controls stand outside it, and the page scrolls.
+// How a page lays the board out in a viewport. Where the viewport gives a cell a finger's
+// target fits (touch_target_size), the board fills it and the controls stand on it as the
+// window's table puts them. Otherwise the board takes a size of its own, with page_gap around
+// it, and the controls stand outside it: the help button and the level buttons in a row above
+// it, or every control in a column beside it, whichever gives the larger cell (above where both
+// give the same). Its cell is the largest with which the whole board stands inside the
+// viewport's width and its rows down to the Target row's text inside its height, so that a
+// phone shows the blobs and every row at once, upright or on its side; never less than
+// least_page_cell, where the page scrolls. Below the rows the page may scroll down.
 struct page_layout {
     bool fills_viewport;
     // The board's client size: the viewport's, or its own.
     int width;
     int height;
+    // In the board's own size: the controls stand beside the board, not above it.
+    bool controls_beside = false;
     friend bool operator==(const page_layout&, const page_layout&) = default;
+};
+
+// The page's controls as the page measures them in CSS pixels: the height of the row of the
+// help button and the level buttons, and the width of the widest control (the column beside
+// the board is as wide).
+struct page_controls {
+    int row_height = 0;
+    int column_width = 0;
 };
 
 // One column of the board as a screen reader reads it: its power, the Target and the Total there,
@@ -237,6 +261,14 @@ class game_session {
         result_sink_ = std::move(sink);
     }
 
+    // --- the game in progress, kept between visits ---
+
+    // The board in force with its lines, clock, hints, daily and history; none before the start.
+    std::optional<saved_game> saved() const;
+    // Plays a saved board on where it was left: the clock goes on from its seconds, the level
+    // buttons follow its level, and a game it had reported is not reported again.
+    response restore(const saved_game& game);
+
     // --- commands ---
 
     // A command of the table, as its button or its key gives it; nothing where the front end
@@ -302,7 +334,7 @@ class game_session {
     // points are truncated toward minus infinity.
     response press(double x, double y);
     // A touch: takes the blob the touch rule picks (input::find_touched_blob), whose targets
-    // are larger than the blobs and never overlap; otherwise as press.
+    // never overlap and are the largest squares that do not; otherwise as press.
     response touch(double x, double y);
     // Draws the hover arrows for the point, straight onto the window outside painting. The
     // front end shows the hand cursor for 'arrows'.
@@ -322,8 +354,10 @@ class game_session {
     // two buttons.
     view::button_row_layout layout(int client_width, int client_height,
                                    const std::vector<int>& button_widths);
-    // The board's place in a viewport of this size, for the degree in force.
-    page_layout touch_layout(int viewport_width, int viewport_height) const;
+    // The board's place in a viewport of this size, for the degree in force and the page's
+    // controls.
+    page_layout touch_layout(int viewport_width, int viewport_height,
+                             page_controls controls = {}) const;
     // The whole paint pass: the cell size, then the board.
     void paint(gfx::draw_context& dc, int client_width, int client_height);
 

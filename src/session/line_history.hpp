@@ -61,6 +61,18 @@ class line_history {
     bool can_undo() const { return !past_.empty(); }
     bool can_redo() const { return !future_.empty(); }
 
+    // The steps to undo, oldest first, and those to redo, the next one last: as a saved game
+    // keeps them.
+    std::vector<board_lines> past() const { return {past_.begin(), past_.end()}; }
+    const std::vector<board_lines>& future() const { return future_; }
+    // A saved history back in place; beyond the depth only the newest steps are kept.
+    void restore(const std::vector<board_lines>& past, const std::vector<board_lines>& future) {
+        const std::size_t skip = past.size() > depth ? past.size() - depth : 0;
+        past_.assign(past.begin() + static_cast<std::ptrdiff_t>(skip), past.end());
+        const std::size_t skip_future = future.size() > depth ? future.size() - depth : 0;
+        future_.assign(future.begin() + static_cast<std::ptrdiff_t>(skip_future), future.end());
+    }
+
   private:
     std::deque<board_lines> past_;
     std::vector<board_lines> future_;

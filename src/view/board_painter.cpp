@@ -108,8 +108,9 @@ void draw_squares(gfx::draw_context& dc, const board_geometry& g, const model::p
                 fill(dc, g.intersection_square(g.degree - r, u), palette::square);
 }
 
-void draw_title(gfx::draw_context& dc, const board_geometry& g) {
-    dc.text(at(g.title_position()), title_text, title_tenths, palette::text, palette::background);
+void draw_title(gfx::draw_context& dc, const board_geometry& g, const board_words& words) {
+    dc.text(at(g.title_position()), title_text, words.title_size, palette::text,
+            palette::background);
 }
 
 } // namespace
@@ -141,9 +142,12 @@ void paint_board(gfx::draw_context& dc, const model::puzzle& game, const board_g
         draw_banner(dc, g, words);
     else
         draw_baseline(dc, g);
+    if (words.title_under_blobs)
+        draw_title(dc, g, words);
     draw_blobs(dc, g);
     draw_squares(dc, g, game);
-    draw_title(dc, g);
+    if (!words.title_under_blobs)
+        draw_title(dc, g, words);
 }
 
 } // namespace kintrel::view

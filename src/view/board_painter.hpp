@@ -61,6 +61,10 @@ struct board_words {
     std::string target = target_label;
     std::string congratulations = congratulations_text;
     std::string solved_in; // the banner's second line, the clock's count in it
+    // The title's size in tenths of a point (0: the stock font of the rows' words), and whether
+    // it lies under the blobs rather than over everything, so that it never hides one.
+    int title_size = title_tenths;
+    bool title_under_blobs = false;
 };
 
 // The board's words in English, as the Win32 dialog shows them.

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -200,10 +201,11 @@ constexpr call_entry calls[] = {
          return what && g.available(*what);
      }},
     {"hints_used", "n", [](web_game& g, const arguments&) -> double { return g.hints_used(); }},
-    {"touch_layout", "{fills_viewport? width height}",
+    {"touch_layout", "{fills_viewport? width height controls_beside?}",
      [](web_game& g, const arguments& a) {
-         const session::page_layout l = g.touch_layout(int_of(a[0]), int_of(a[1]));
-         return ints({l.fills_viewport ? 1 : 0, l.width, l.height});
+         const session::page_layout l =
+             g.touch_layout(int_of(a[0]), int_of(a[1]), {int_of(a[2]), int_of(a[3])});
+         return ints({l.fills_viewport ? 1 : 0, l.width, l.height, l.controls_beside ? 1 : 0});
      }},
     {"paint", "-",
      [](web_game& g, const arguments& a) -> double {
@@ -261,6 +263,20 @@ constexpr call_entry calls[] = {
     // The help picture's texts in the session's language, for its alternative text.
     {"help_picture_words", "t",
      [](web_game& g, const arguments&) { return text(session::help_picture_words(g.language())); }},
+    // A board's name as a player passes it on (an ID, "daily", "daily-2026-12-18-hard", a link):
+    // played at once, and the answer is empty; otherwise nothing changes and the answer says why,
+    // in the session's language.
+    {"open", "t",
+     [](web_game& g, const arguments& a) {
+         const std::vector<std::string> in = texts_in(a[0]);
+         const auto answer = g.open(in.empty() ? std::string_view() : std::string_view(in[0]));
+         if (const auto* problem = std::get_if<session::puzzle_id_problem>(&answer))
+             return text(g.translated(session::texts::puzzle_problem(*problem)));
+         return text("");
+     },
+     "T"},
+    // The name of the board in force, as the page's address carries it after its '#'.
+    {"fragment", "t", [](web_game& g, const arguments&) { return text(g.fragment()); }},
     {"status_text", "t", [](web_game& g, const arguments&) { return text(g.status_text()); }},
     {"announcement", "t", [](web_game& g, const arguments&) { return text(g.announcement()); }},
     // The count goes into a JavaScript number; it never comes near 2^53.

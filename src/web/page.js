@@ -77,7 +77,7 @@ const kintrelPage = {
   worker_asked: false,
 
   init() {
-    for (const id of ['board', 'help-button', 'notice', 'status', 'columns', 'ended',
+    for (const id of ['board', 'help-button', 'notice', 'status', 'problem', 'columns', 'ended',
                       'ended-title', 'ended-text', 'play-again', 'help', 'help-ok', 'help-picture'])
       this.el[id] = document.getElementById(id);
     this.texts = Array.from(document.querySelectorAll('[data-catalog]')).flatMap((el) =>
@@ -217,7 +217,36 @@ const kintrelPage = {
       this.show_ended('startFailure', false);
       return;
     }
+    this.open_address(true);
     this.play();
+  },
+
+  // The board the address names after its '#', a shared one or a day's daily puzzle. A name that
+  // is no puzzle is told in a line over the board, and the game plays on with the board it has:
+  // at the start one of its own.
+  open_address(starting) {
+    let name = '';
+    try {
+      name = decodeURIComponent(location.hash.slice(1));
+    } catch (e) {
+      name = location.hash.slice(1); // a stray '%': read as it stands, and refused
+    }
+    if (name === '' || name === this.game.fragment())
+      return;
+    const problem = this.game.open(name);
+    if (problem === '')
+      return;
+    this.el.problem.textContent = starting ?
+      problem + ' ' + this.game.texts([this.el.problem.dataset.instead])[0] : problem;
+    this.el.problem.hidden = false;
+  },
+
+  // The address names the board in force, so that a copy of it opens the same board anywhere.
+  // The entry is replaced, not added: Back leaves the game, as it always did.
+  show_address() {
+    const name = '#' + this.game.fragment();
+    if (location.hash !== name)
+      history.replaceState(history.state, '', name);
   },
 
   // The board in play, first or again.
@@ -231,6 +260,7 @@ const kintrelPage = {
     this.show_available();
     this.arrange();
     this.fit(null);
+    this.show_address();
     performance.mark('kintrel-first-board');
     kintrelNextTask(() => this.keep_offline());
     // The game counts the seconds from its own clock; the timer only prompts it.
@@ -238,16 +268,33 @@ const kintrelPage = {
     this.clock_timer = setInterval(() => this.game.tick(), Module.clock_period_ms);
   },
 
-  // The board fills the viewport, or takes the size of its own that the game gives it.
+  // The controls as the game's layout rule reads them: the height of the row of "?" and the
+  // level buttons, and the widest control. Each keeps its own size in either layout.
+  controls_size() {
+    const row = [this.el['help-button'], ...this.radios.map((radio) => radio.parentElement)];
+    const all = [...row, ...this.buttons.map((b) => b.button)];
+    return [Math.ceil(Math.max(...row.map((el) => el.getBoundingClientRect().height))),
+            Math.ceil(Math.max(...all.map((el) => el.getBoundingClientRect().width)))];
+  },
+
+  // The board fills the viewport, or takes the size of its own that the game gives it, with
+  // the controls above or beside it.
   arrange() {
     if (!this.playing())
       return;
     // Only what changes is written: each write makes the browser lay the page out again.
     const root = document.documentElement;
-    const l = this.game.touch_layout(window.innerWidth, window.innerHeight);
+    // The layout viewport, as the page's viewport tag sets it: the device's width. A phone's
+    // browser that zooms out over content wider than that (the window's layout, just before
+    // this) reports a wider window for a while, and a board of that width would keep it so.
+    const l = this.game.touch_layout(root.clientWidth, root.clientHeight,
+                                     ...this.controls_size());
     const layout = l.fills_viewport ? 'fills' : 'own';
     if (root.dataset.layout !== layout)
       root.dataset.layout = layout;
+    const controls = l.controls_beside ? 'beside' : 'above';
+    if (root.dataset.controls !== controls)
+      root.dataset.controls = controls;
     const board = this.el.board.style;
     const [width, height] = l.fills_viewport ? ['', ''] : [l.width + 'px', l.height + 'px'];
     if (board.width !== width || board.height !== height) {
@@ -358,6 +405,8 @@ const kintrelPage = {
     if (r.show_level)
       this.show_level();
     if (r.repaint) {
+      this.el.problem.hidden = true;
+      this.show_address();
       // A new level may ask for another board size; the same size repaints at once.
       const before = this.el.board.style.width + this.el.board.style.height +
                      document.documentElement.dataset.layout;
@@ -594,10 +643,22 @@ const kintrelPage = {
       if (!this.game)
         return;
       this.show_language();
+      this.arrange();
       this.fit(null);
     });
 
     window.addEventListener('resize', () => this.arrange());
+    // A name typed or pasted into the address bar while the game runs.
+    window.addEventListener('hashchange', () => {
+      if (!this.playing())
+        return;
+      const before = this.game.fragment();
+      this.open_address(false);
+      if (this.game.fragment() !== before)
+        this.apply({ repaint: true, show_level: true });
+      else
+        this.show_address();
+    });
     // A board larger than the viewport may hear of a new device pixel ratio from no resize
     // observer: the ratio's own query tells it.
     const watch_ratio = () => {

@@ -124,7 +124,8 @@ std::string control_style() {
     const int client_height = session::to_pixels(session::game_client, units).height;
     std::string css = ":root { --level-text: " + css_colour(session::level_text_colour) +
                       "; --level-background: " + css_colour(session::level_background_colour) +
-                      "; --touch: " + px(session::touch_target_size) + "; }\n";
+                      "; --touch: " + px(session::touch_target_size) +
+                      "; --gap: " + px(session::page_gap) + "; }\n";
     const std::vector<session::command> row = session::button_row(page);
     for (const session::control& c : session::game_controls) {
         if (!session::makes(page, c))
@@ -240,6 +241,7 @@ int main() {
     set("TEXT_CANNOT_START", catalog_text(t::ended_cannot_start));
     set("TEXT_ENDED_TITLE", catalog_text(t::ended_title));
     set("TEXT_PLAY_AGAIN", catalog_text(t::play_again));
+    set("TEXT_NEW_PUZZLE_INSTEAD", catalog_text(t::new_puzzle_instead));
     // What the page shows when its module cannot run, and so cannot pick the player's language:
     // these texts in every language, by the language's code, for the page to pick from (English,
     // the keys, has none of its own).

@@ -1,10 +1,12 @@
-// Fuzz target: any text as a puzzle reference. What reads as a board is a board of the game and
-// names itself again; nothing else crashes, hangs or reads past the text.
+// Fuzz target: any text as a puzzle reference and as a saved game. What reads as a board is a
+// board of the game and names itself again, what reads as a saved game reads the same once
+// written again; nothing else crashes, hangs or reads past the text.
 #include "fuzz_check.hpp"
 #include "model/levels.hpp"
 #include "model/prime_table.hpp"
 #include "session/daily.hpp"
 #include "session/puzzle_id.hpp"
+#include "session/saved_game.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -53,6 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 read_puzzle_reference(puzzle_fragment(board, daily.day.value_or(today)), today);
             FUZZ_CHECK(std::holds_alternative<puzzle_reference>(again));
         }
+    }
+    const auto saved = read_saved_game(text);
+    if (const auto* game = std::get_if<saved_game>(&saved)) {
+        check_board(game->board);
+        const auto again = read_saved_game(write_saved_game(*game));
+        FUZZ_CHECK(std::holds_alternative<saved_game>(again) &&
+                   std::get<saved_game>(again) == *game);
     }
     return 0;
 }

@@ -24,7 +24,9 @@ constexpr auto english = kintrel::session::language::en;
 
 using kintrel::input::blob_hit;
 using kintrel::input::find_touched_blob;
-using kintrel::input::touch_radius;
+using kintrel::input::target_shape;
+using kintrel::input::touch_target;
+using kintrel::input::touch_target_of;
 using kintrel::model::factor;
 using kintrel::session::board_cursor;
 using kintrel::session::focus_place;
@@ -303,51 +305,96 @@ INSTANTIATE_TEST_SUITE_P(
         touch_case{"lower-left cyan", worked, 43, 358, blob_row::lower_left_cyan, 0},
         // Between the lower-left cyan blob of line 0 and the upper-left yellow one above it.
         touch_case{"between two rows", worked, 35, 350, std::nullopt, 0},
-        // At c = 16 the radius is 8: a 16-pixel square, and the blobs 16 apart never share one.
-        touch_case{"small cells, own target", board_geometry{50, 30, 16, 8}, 35 + 16 - 8,
-                   30 + 128 - 15 - 16 + 7.5, blob_row::upper_left_yellow, 1},
-        touch_case{"small cells, next target", board_geometry{50, 30, 16, 8}, 35 + 16 + 8,
-                   30 + 128 - 15 - 16 - 9, blob_row::upper_left_yellow, 2},
+        // At c = 16 the targets are turned squares reaching 15: the neighbouring blobs of a
+        // line, 16 apart along x and along y, never share one. Blob 1's centre is 51, 127.
+        touch_case{"small cells, own target", board_geometry{50, 30, 16, 8}, 51 - 7, 127 + 7.5,
+                   blob_row::upper_left_yellow, 1},
+        touch_case{"small cells, past the own target's edge", board_geometry{50, 30, 16, 8}, 51 - 8,
+                   127 + 7.5, std::nullopt, 0},
+        touch_case{"small cells, next target", board_geometry{50, 30, 16, 8}, 51 + 9, 127 - 9,
+                   blob_row::upper_left_yellow, 2},
+        // At c = 7 the blobs' squares overlap: the nearest centre takes a point on both.
+        // Blob 3's centre is 35 + 21, 30 + 56 - 21 - 15 = 56, 50; blob 4's is 63, 43.
+        touch_case{"overlapping blobs, toward the next", board_geometry{50, 30, 7, 8}, 56 + 2.9,
+                   50 - 2.9, blob_row::upper_left_yellow, 3},
+        touch_case{"overlapping blobs, toward the last", board_geometry{50, 30, 7, 8}, 56 - 2.9,
+                   50 + 2.9, blob_row::upper_left_yellow, 3},
+        touch_case{"overlapping blobs, the next's side", board_geometry{50, 30, 7, 8}, 56 + 4,
+                   50 - 4, blob_row::upper_left_yellow, 4},
         touch_case{"no cells", board_geometry{50, 30, 0, 8}, 35, 335, std::nullopt, 0},
         touch_case{"no number", worked, std::nan(""), 135, std::nullopt, 0}),
     [](const auto& info) { return kintrel::testing::identifier(info.param.what); });
 
-struct target {
-    double x0, y0, x1, y1;
+struct centre {
+    double x, y;
 };
 
-std::vector<target> touch_targets(const board_geometry& g) {
-    std::vector<target> all;
-    const double r = touch_radius(g);
+std::vector<centre> blob_centres(const board_geometry& g) {
+    std::vector<centre> all;
     for (const blob_row row : kintrel::view::hit_test_order)
         for (int t = 0; t < g.line_count(); ++t) {
             const kintrel::view::rect b = g.blob(row, t);
-            const double cx = b.x + b.w / 2.0;
-            const double cy = b.y + b.h / 2.0;
-            all.push_back({cx - r, cy - r, cx + r, cy + r});
+            all.push_back({b.x + b.w / 2.0, b.y + b.h / 2.0});
         }
     return all;
 }
 
-TEST(touch_targets, are_24_pixels_wide_from_24_pixel_cells_and_never_overlap) {
+// Whether two targets of this shape and reach, around these centres, share a point.
+bool overlap(target_shape shape, int reach, centre a, centre b) {
+    const double dx = std::abs(a.x - b.x);
+    const double dy = std::abs(a.y - b.y);
+    return shape == target_shape::turned ? dx + dy < 2 * reach : dx < 2 * reach && dy < 2 * reach;
+}
+
+bool any_overlap(const board_geometry& g, target_shape shape, int reach) {
+    const std::vector<centre> all = blob_centres(g);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            if (overlap(shape, reach, all[i], all[j]))
+                return true;
+    return false;
+}
+
+// The widest reach of a shape that overlaps no other target, found by growing it.
+int widest_reach(const board_geometry& g, target_shape shape, int limit) {
+    int reach = 0;
+    while (reach < limit && !any_overlap(g, shape, reach + 1))
+        ++reach;
+    return reach;
+}
+
+double area(touch_target t) {
+    return t.shape == target_shape::turned ? 2.0 * t.reach * t.reach : 4.0 * t.reach * t.reach;
+}
+
+// From 24-pixel cells every target is the 24-pixel upright square; below, the larger of the
+// widest upright square and the widest turned one that overlap no other target.
+TEST(touch_targets, are_the_largest_squares_that_overlap_no_other) {
     for (const int degree : {8, 10, 12})
-        for (const int c : {10, 11, 16, 23, 24, 25, 30, 31, 40, 64}) {
+        for (const int c :
+             {1, 6, 7, 8, 9, 10, 11, 14, 15, 16, 21, 22, 23, 24, 25, 30, 31, 40, 64}) {
             const board_geometry g{50, 30, c, degree};
-            if (c >= 24)
-                EXPECT_EQ(touch_radius(g), 12) << "c " << c;
-            else
-                EXPECT_EQ(touch_radius(g), c / 2) << "c " << c;
-            const std::vector<target> all = touch_targets(g);
-            for (std::size_t i = 0; i < all.size(); ++i)
-                for (std::size_t j = i + 1; j < all.size(); ++j) {
-                    const target& a = all[i];
-                    const target& b = all[j];
-                    const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
-                    EXPECT_TRUE(apart)
-                        << "degree " << degree << " c " << c << " targets " << i << " and " << j;
-                }
+            const touch_target target = touch_target_of(g);
+            EXPECT_FALSE(any_overlap(g, target.shape, target.reach))
+                << "degree " << degree << " c " << c;
+            const touch_target upright{target_shape::upright,
+                                       widest_reach(g, target_shape::upright, 12)};
+            const touch_target turned{target_shape::turned,
+                                      widest_reach(g, target_shape::turned, 1000)};
+            EXPECT_EQ(target, area(turned) > area(upright) ? turned : upright)
+                << "degree " << degree << " c " << c;
+            if (c >= 24) {
+                EXPECT_EQ(target, (touch_target{target_shape::upright, 12})) << "c " << c;
+            }
+            // Up to 15-pixel cells the turned square reaches a whole cell: twice the cell's
+            // square, the most a square around the blob can have beside a neighbour a cell away
+            // along x and y.
+            if (c <= 15) {
+                EXPECT_EQ(target, (touch_target{target_shape::turned, c})) << "c " << c;
+            }
         }
-    EXPECT_EQ(touch_radius(board_geometry{50, 30, 0, 8}), 0);
+    EXPECT_EQ(touch_target_of(board_geometry{50, 30, 0, 8}),
+              (touch_target{target_shape::upright, 0}));
 }
 
 TEST(touch_targets, hold_every_pixel_that_a_press_takes) {

@@ -27,8 +27,8 @@ using kintrel::session::key_name;
 using kintrel::session::no_level;
 using kintrel::session::response;
 
-constexpr response repaint{.repaint = true};
-constexpr response nothing{};
+const response repaint{.repaint = true};
+const response nothing{};
 
 // Gives its values in turn; a nullopt entry is a failure of the source.
 random_source scripted(std::vector<std::optional<std::uint32_t>> values) {

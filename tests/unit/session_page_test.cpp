@@ -5,18 +5,25 @@
 #include "board_moves.hpp"
 #include "input/pointer.hpp"
 #include "view/board_geometry.hpp"
+#include "view/board_painter.hpp"
+#include "view_fake_dc_test.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using kintrel::model::factor;
 using kintrel::session::ending;
+using kintrel::session::front_end;
 using kintrel::session::game_session;
 using kintrel::session::page_layout;
 using kintrel::session::touch_target_size;
@@ -28,45 +35,175 @@ kintrel::model::random_source counting() {
 
 // --- the board's layout in a viewport ---
 
+using kintrel::session::least_page_cell;
+using kintrel::session::page_controls;
+using kintrel::session::page_gap;
+using kintrel::session::page_text_height;
+
+// The page's controls as a page in English measures them: "?" is 50 pixels high, and the
+// widest control 110 pixels wide.
+constexpr page_controls english_controls{50, 110};
+
 struct layout_case {
     const char* name;
     std::int32_t level;
     int width;
     int height;
     page_layout expected;
+    page_controls controls = english_controls;
 };
 
 class touch_layout : public ::testing::TestWithParam<layout_case> {};
 
-TEST_P(touch_layout, fills_the_viewport_or_takes_a_size_a_finger_can_play) {
+// The board's cell in its own size, and how far its rows reach below its top.
+int own_cell(const page_layout& l, int degree) {
+    return kintrel::view::cell_size_rule(l.width, l.height, degree, 50, 30);
+}
+int rows_bottom(int cell, int degree) {
+    return kintrel::view::board_geometry{50, 30, cell, degree}.target_row_y() + page_text_height;
+}
+
+// Whether a board of this cell stands, with its rows, inside the viewport: with the row of
+// controls above it or with their column beside it.
+bool fits(int cell, int degree, const layout_case& c, bool beside) {
+    const kintrel::view::client_size board =
+        kintrel::view::client_size_for_cell(cell, degree, 50, 30);
+    const int side = beside ? page_gap + c.controls.column_width : 0;
+    const int top = beside ? page_gap : 2 * page_gap + c.controls.row_height;
+    return page_gap + board.width + side + page_gap <= c.width &&
+           top + rows_bottom(cell, degree) <= c.height;
+}
+
+TEST_P(touch_layout, fills_the_viewport_or_takes_the_largest_cell_that_fits) {
     const layout_case& c = GetParam();
     game_session session(counting());
     ASSERT_TRUE(session.start(c.level));
-    const page_layout l = session.touch_layout(c.width, c.height);
+    const page_layout l = session.touch_layout(c.width, c.height, c.controls);
     EXPECT_EQ(l, c.expected);
-    const int cell = kintrel::view::cell_size_rule(l.width, l.height, session.degree(), 50, 30);
-    EXPECT_GE(cell, touch_target_size) << "the board's own cell";
+    const int degree = session.degree();
+    const int cell = own_cell(l, degree);
+    if (l.fills_viewport) {
+        EXPECT_GE(cell, touch_target_size);
+        return;
+    }
+    EXPECT_LT(kintrel::view::cell_size_rule(c.width, c.height, degree, 50, 30), touch_target_size)
+        << "a viewport whose cell a finger's target fits keeps the window's layout";
+    EXPECT_GE(cell, least_page_cell);
+    if (cell > least_page_cell) {
+        EXPECT_TRUE(fits(cell, degree, c, l.controls_beside)) << "the board and its rows";
+    }
+    EXPECT_FALSE(fits(cell + 1, degree, c, false) || fits(cell + 1, degree, c, true))
+        << "a larger cell that fits";
 }
 
-// 800 x 900 keeps the window's layout at every level (cells 38, 30 and 25). A phone upright
-// takes the narrowest cell, a phone on its side the cell its width allows; 320 x 200 is a
-// 1280 x 800 window at 400% zoom.
+// 800 x 900 keeps the window's layout at every level (cells 38, 30 and 25). Phones upright
+// take the cell their width allows, with the controls above the board; on its side the cell
+// the height allows for the rows, with the controls beside it. 320 x 200 is a 1280 x 800 window
+// at 400% zoom: no cell fits the rows, and the board takes the least cell.
 const layout_case layout_cases[] = {
     {"desktop_easy", 0, 800, 900, {true, 800, 900}},
     {"desktop_medium", 1, 800, 900, {true, 800, 900}},
     {"desktop_hard", 2, 800, 900, {true, 800, 900}},
     {"large_desktop", 2, 1920, 1080, {true, 1920, 1080}},
-    {"one_pixel_short_of_a_finger", 2, 800, 289 + 2 * 12 * 24, {false, 798, 938}},
+    {"one_pixel_short_of_a_finger", 2, 800, 289 + 2 * 12 * 24, {false, 726, 866}},
     {"exactly_a_finger", 2, 726, 866, {true, 726, 866}},
-    {"phone_upright_easy", 0, 390, 844, {false, 534, 674}},
-    {"phone_upright_hard", 2, 390, 844, {false, 726, 866}},
-    {"small_phone_hard", 2, 320, 480, {false, 726, 866}},
-    {"zoomed_window_easy", 0, 320, 200, {false, 534, 674}},
-    {"phone_on_its_side", 0, 844, 390, {false, 838, 978}},
-    {"no_room_at_all", 1, 0, 0, {false, 630, 770}},
+    {"phone_360_easy", 0, 360, 780, {false, 342, 482}},
+    {"phone_360_medium", 1, 360, 780, {false, 330, 470}},
+    {"phone_360_hard", 2, 360, 780, {false, 342, 482}},
+    {"phone_390_easy", 0, 390, 844, {false, 374, 514}},
+    {"phone_390_medium", 1, 390, 844, {false, 370, 510}},
+    {"phone_390_hard", 2, 390, 844, {false, 366, 506}},
+    {"phone_on_its_side_easy", 0, 844, 390, {false, 326, 466, true}},
+    {"phone_on_its_side_medium", 1, 844, 390, {false, 330, 470, true}},
+    {"phone_on_its_side_hard", 2, 844, 390, {false, 318, 458, true}},
+    // A wide column of controls keeps them above the board on a phone's side too, with a
+    // smaller cell.
+    {"on_its_side_wide_controls", 0, 844, 390, {false, 262, 402}, {50, 700}},
+    {"small_phone_hard", 2, 320, 480, {false, 294, 434}},
+    {"zoomed_window_easy", 0, 320, 200, {false, 246, 386}},
+    {"no_room_at_all", 1, 0, 0, {false, 270, 410}},
 };
 
 INSTANTIATE_TEST_SUITE_P(viewports, touch_layout, ::testing::ValuesIn(layout_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On a phone, upright or on its side, at every level: a touch within 4 pixels of a blob's
+// centre, in any direction, toggles that blob's line, and a touch that no blob's target holds
+// toggles nothing.
+struct phone_case {
+    const char* name;
+    std::int32_t level;
+    int width;
+    int height;
+};
+
+class phone_touch : public ::testing::TestWithParam<phone_case> {};
+
+TEST_P(phone_touch, takes_the_blob_within_4_pixels_and_nothing_between_targets) {
+    const phone_case& c = GetParam();
+    game_session session(counting());
+    ASSERT_TRUE(session.start(c.level));
+    const page_layout l = session.touch_layout(c.width, c.height, english_controls);
+    ASSERT_FALSE(l.fills_viewport);
+    session.layout(l.width, l.height, {});
+    const kintrel::view::board_geometry g = session.geometry();
+    ASSERT_LT(g.cell_size, touch_target_size);
+    const auto lines = [&session] { return std::pair{session.yellow_bits(), session.cyan_bits()}; };
+    constexpr double pi = 3.14159265358979323846;
+    int direction = 0;
+    for (const kintrel::view::blob_row row : kintrel::view::hit_test_order)
+        for (int t = 0; t < g.line_count(); ++t) {
+            const kintrel::view::rect b = g.blob(row, t);
+            const bool yellow = row == kintrel::view::blob_row::upper_left_yellow ||
+                                row == kintrel::view::blob_row::lower_right_yellow;
+            const std::uint32_t bit = 1u << g.bit_of_line(t);
+            // Three of sixteen directions for each blob, a different three for the next.
+            for (int k = 0; k < 3; ++k, direction += 5) {
+                const double angle = 2 * pi * (direction % 16) / 16;
+                const double x = b.x + b.w / 2.0 + 4 * std::cos(angle);
+                const double y = b.y + b.h / 2.0 + 4 * std::sin(angle);
+                const auto before = lines();
+                session.touch(x, y);
+                const auto after = lines();
+                EXPECT_EQ(after.first ^ before.first, yellow ? bit : 0u)
+                    << "row " << static_cast<int>(row) << " t " << t << " at " << x << ", " << y;
+                EXPECT_EQ(after.second ^ before.second, yellow ? 0u : bit)
+                    << "row " << static_cast<int>(row) << " t " << t << " at " << x << ", " << y;
+            }
+        }
+    // Every point of the board on a 3-pixel grid that no target holds.
+    const kintrel::input::touch_target target = kintrel::input::touch_target_of(g);
+    int between = 0;
+    for (int y = 1; y < l.height; y += 3)
+        for (int x = 1; x < l.width; x += 3) {
+            bool held = false;
+            for (const kintrel::view::blob_row row : kintrel::view::hit_test_order)
+                for (int t = 0; t < g.line_count(); ++t) {
+                    const kintrel::view::rect b = g.blob(row, t);
+                    held = held || kintrel::input::target_holds(target, x + 0.5 - b.x - b.w / 2.0,
+                                                                y + 0.5 - b.y - b.h / 2.0);
+                    // Where the blobs stand apart, a touch on a blob's square is a press on it.
+                    held = held || (g.cell_size >= kintrel::view::blob_extent && b.contains(x, y));
+                }
+            if (held)
+                continue;
+            ++between;
+            const auto before = lines();
+            session.touch(x + 0.5, y + 0.5);
+            ASSERT_EQ(lines(), before) << "at " << x << ", " << y;
+        }
+    EXPECT_GT(between, 1000);
+}
+
+const phone_case phone_cases[] = {
+    {"upright_360_easy", 0, 360, 780},   {"upright_360_medium", 1, 360, 780},
+    {"upright_360_hard", 2, 360, 780},   {"upright_390_easy", 0, 390, 844},
+    {"upright_390_medium", 1, 390, 844}, {"upright_390_hard", 2, 390, 844},
+    {"on_its_side_easy", 0, 844, 390},   {"on_its_side_medium", 1, 844, 390},
+    {"on_its_side_hard", 2, 844, 390},
+};
+
+INSTANTIATE_TEST_SUITE_P(phones, phone_touch, ::testing::ValuesIn(phone_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(client_size_for_cell, is_the_least_size_that_gives_the_cell) {
@@ -82,9 +219,66 @@ TEST(client_size_for_cell, is_the_least_size_that_gives_the_cell) {
         }
 }
 
-// --- the page's row of push buttons ---
+// --- the title on a small board ---
 
-using kintrel::session::front_end;
+struct title_case {
+    const char* name;
+    front_end which;
+    int width;
+    int height;
+    int font_tenths;
+    bool under_blobs;
+};
+
+class board_title : public ::testing::TestWithParam<title_case> {};
+
+// The page's own layout paints the title in the rows' stock font and before the blobs, which a
+// small board's title would otherwise hide; the windows and the page's window layout keep the
+// window's title over everything.
+TEST_P(board_title, keeps_off_the_blobs_of_the_pages_own_layout) {
+    const title_case& c = GetParam();
+    game_session session(counting(), kintrel::session::steady_milliseconds, c.which);
+    ASSERT_TRUE(session.start(0));
+    kintrel::testing::recording_dc dc;
+    session.paint(dc, c.width, c.height);
+    const auto title = std::find_if(dc.texts.begin(), dc.texts.end(), [](const auto& t) {
+        return t.text == kintrel::view::title_text;
+    });
+    ASSERT_NE(title, dc.texts.end());
+    EXPECT_EQ(title->font_tenths, c.font_tenths);
+    const std::string title_log = "text_out " + std::to_string(title->x) + " " +
+                                  std::to_string(title->y) + " " + kintrel::view::title_text;
+    const auto at_title = std::find(dc.log.begin(), dc.log.end(), title_log);
+    ASSERT_NE(at_title, dc.log.end());
+    // Every blob is a 10 x 10 fill in yellow or cyan.
+    std::vector<std::ptrdiff_t> blobs;
+    for (std::size_t i = 0; i < dc.log.size(); ++i)
+        for (const kintrel::gfx::color colour :
+             {kintrel::view::palette::yellow, kintrel::view::palette::cyan})
+            if (dc.log[i].starts_with("fill ") &&
+                dc.log[i].ends_with(" 10 10 " + kintrel::testing::hex(colour)))
+                blobs.push_back(static_cast<std::ptrdiff_t>(i));
+    ASSERT_EQ(blobs.size(), 4u * 9u);
+    const std::ptrdiff_t title_at = at_title - dc.log.begin();
+    if (c.under_blobs)
+        EXPECT_LT(title_at, blobs.front());
+    else
+        EXPECT_GT(title_at, blobs.back());
+}
+
+// 374 x 514 is the page's own board on a 390 x 844 phone at Easy (c = 14).
+const title_case title_cases[] = {
+    {"page_window_layout", front_end::web, 800, 900, kintrel::view::title_tenths, false},
+    {"page_own_layout", front_end::web, 374, 514, 0, true},
+    {"page_exactly_a_finger", front_end::web, 534, 674, kintrel::view::title_tenths, false},
+    {"win32_small_window", front_end::win32, 374, 514, kintrel::view::title_tenths, false},
+    {"qt_small_window", front_end::qt, 374, 514, kintrel::view::title_tenths, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(sizes, board_title, ::testing::ValuesIn(title_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the page's row of push buttons ---
 
 struct row_case {
     const char* name;

@@ -18,7 +18,7 @@ using kintrel::session::key_event;
 using kintrel::session::key_name;
 using kintrel::session::response;
 
-constexpr response repaint{.repaint = true};
+const response repaint{.repaint = true};
 
 // A new seed for every draw, and a clock that moves only when the test says so.
 struct undo_test : ::testing::Test {

@@ -1,13 +1,17 @@
 // The browser build's bench figures in headless Chromium: navigation to the first painted board
-// against a page that paints a black canvas of the same size, cold and on a repeat visit (the
-// game's from its service worker's cache), a full repaint and a hover pass against a black fill
-// in the same page, the bytes a first visit transfers, and Lighthouse's mobile figures.
+// against two floors, cold and on a repeat visit (the game's from its service worker's cache): a
+// page that paints a black canvas of the same size, and one of the game's own shape (a page, a
+// script file and the game's own index.wasm, compiled and instantiated as the game's is, then the
+// same black canvas). Then a full repaint and a hover pass against a black fill in the same page,
+// the bytes a first visit transfers, and Lighthouse's mobile figures.
 // Usage: node bench.mjs SITE_DIR [runs]
 import { chromium } from 'playwright-core';
 import { chromium_path } from './chromium.mjs';
 import { execFile } from 'node:child_process';
+import { copyFile, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { promisify } from 'node:util';
-import { dirname, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../tools/web/serve.mjs';
 
@@ -23,6 +27,14 @@ const row = (name, v) => console.log(`  ${name.padEnd(46)} median ${fmt(median(v
 
 const game = await serve(site);
 const floor = await serve(resolve(here, 'bench'));
+// The floor of the game's shape beside a copy of the game's module, in a folder of its own.
+const shape_dir = await mkdtemp(join(tmpdir(), 'kintrel-bench-floor-'));
+for (const [from, file] of [[resolve(here, 'bench'), 'floor.html'],
+                            [resolve(here, 'bench'), 'floor.js'], [site, 'index.wasm']])
+  await copyFile(join(from, file), join(shape_dir, file));
+const shape = await serve(shape_dir);
+const black_url = floor.url + 'black.html';
+const shape_url = shape.url + 'floor.html';
 const browser = await chromium.launch({
   executablePath: chromium_path,
   args: ['--no-sandbox'],
@@ -46,8 +58,13 @@ async function mark_times(context, url) {
   const page = await context.newPage();
   await page.addInitScript(report_mark, first_board_mark);
   const signal = page.waitForEvent('console', (m) => m.text().startsWith(first_board_mark));
+  // A page that fails never sets its mark: the bench stops with its error, not a hang.
+  const failed = page.waitForEvent('pageerror').then((e) => {
+    throw new Error(`${url}: ${e.message}`);
+  });
   await page.goto(url, { waitUntil: 'commit' });
-  const ms = Number((await signal).text().split(' ')[1]);
+  const ms = Number((await Promise.race([signal, failed])).text().split(' ')[1]);
+  failed.catch(() => {});
   const from_module = await page.evaluate((board) => {
     const ready = performance.getEntriesByName('kintrel-module-ready')[0];
     return ready ? board - ready.startTime : NaN;
@@ -85,40 +102,49 @@ console.log(`kintrel web bench: headless ${browser.version()}, ${viewport.width}
 const board_ms = [];
 const module_ms = [];
 const black_ms = [];
+const shape_ms = [];
 for (let i = 0; i < runs; ++i) {
   const board = await first_board(game.url);
   board_ms.push(board.ms);
   module_ms.push(board.from_module);
-  black_ms.push((await first_board(floor.url + 'black.html')).ms);
+  black_ms.push((await first_board(black_url)).ms);
+  shape_ms.push((await first_board(shape_url)).ms);
 }
-const ratios = board_ms.map((ms, i) => ms / black_ms[i]);
+const ratio = (of, to) => median(of.map((ms, i) => ms / to[i])).toFixed(2);
 console.log('a cold load to the first painted board (goal: ratio <= 1.5)');
 row('kintrel', board_ms);
 row('black canvas page', black_ms);
-console.log(`  ratio, run by run: median ${median(ratios).toFixed(2)}`);
+row('floor of our shape: page, script, our wasm', shape_ms);
+console.log(`  ratio, run by run: median ${ratio(board_ms, black_ms)} against the black page, ` +
+            `${ratio(board_ms, shape_ms)} against the floor of our shape`);
 // The game's own part of it, less exposed to the network's and the loading browser's noise:
 // creating the game, laying the page out and painting.
 row('kintrel, from its module being ready', module_ms);
 
 // Repeat visits, each in a new tab of a context that has seen the page once: the game from its
-// service worker's cache, the black page from the HTTP cache.
+// service worker's cache, the floors from the HTTP cache.
 const game_again = await visited(game.url, true);
-const black_again = await visited(floor.url + 'black.html', false);
+const black_again = await visited(black_url, false);
+const shape_again = await visited(shape_url, false);
 const board_again_ms = [];
 const black_again_ms = [];
+const shape_again_ms = [];
 for (let i = 0; i < runs; ++i) {
   board_again_ms.push(await mark_time(game_again, game.url));
-  black_again_ms.push(await mark_time(black_again, floor.url + 'black.html'));
+  black_again_ms.push(await mark_time(black_again, black_url));
+  shape_again_ms.push(await mark_time(shape_again, shape_url));
 }
 await game_again.close();
 await black_again.close();
+await shape_again.close();
 console.log('a repeat visit to the first painted board (goal: ratio <= 1.2)');
 row('kintrel, from its service worker', board_again_ms);
 row('black canvas page, from the HTTP cache', black_again_ms);
-console.log('  ratio, run by run: median ' +
-            `${median(board_again_ms.map((ms, i) => ms / black_again_ms[i])).toFixed(2)}` +
-            ', against the black page\'s cold load: median ' +
-            `${median(board_again_ms.map((ms, i) => ms / black_ms[i])).toFixed(2)}`);
+row('floor of our shape, from the HTTP cache', shape_again_ms);
+console.log(`  ratio, run by run: median ${ratio(board_again_ms, black_again_ms)} against the ` +
+            `black page, ${ratio(board_again_ms, shape_again_ms)} against the floor of our ` +
+            `shape; against their cold loads: ${ratio(board_again_ms, black_ms)} and ` +
+            `${ratio(board_again_ms, shape_ms)}`);
 
 // Repaints and hover passes inside one page. Each operation is followed by a one-pixel read,
 // which waits until the canvas has really been drawn; the black fill pays the same read.
@@ -240,3 +266,5 @@ console.log(`  first contentful paint ${fmt(median(of('fcp')))}, largest content
 await browser.close();
 game.server.close();
 floor.server.close();
+shape.server.close();
+await rm(shape_dir, { recursive: true, force: true });

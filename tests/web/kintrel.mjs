@@ -233,6 +233,23 @@ export async function whole_squares(page, png, side) {
   }, [png.toString('base64'), side]);
 }
 
+// The colours of a screenshot at device pixels ({x, y} each), as [r, g, b].
+export async function screen_pixels(page, png, points) {
+  return page.evaluate(async ([data, points]) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const canvas = new OffscreenCanvas(img.width, img.height);
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    const px = ctx.getImageData(0, 0, img.width, img.height).data;
+    return points.map(({ x, y }) => {
+      const i = (Math.floor(y) * img.width + Math.floor(x)) * 4;
+      return [px[i], px[i + 1], px[i + 2]];
+    });
+  }, [png.toString('base64'), points]);
+}
+
 // Every blob of a board of degree n whose canvas box is `box`, in page coordinates.
 export function blob_boxes(box, n) {
   const g = geometry(box.width, box.height, n);
