@@ -18,7 +18,7 @@ esac
 
 kintrel_install fuzz
 
-targets=(fuzz_puzzle fuzz_geometry fuzz_hover fuzz_puzzle_id)
+targets=(fuzz_puzzle fuzz_geometry fuzz_hover fuzz_puzzle_id fuzz_statistics)
 kintrel_configure fuzz "$tree"
 cmake --build "$tree" -j2 --target "${targets[@]}"
 

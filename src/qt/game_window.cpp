@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QWindow>
 
 namespace kintrel::qt {
 
@@ -40,7 +41,7 @@ class key_filter final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || !for_the_game(watched))
             return QObject::eventFilter(watched, event);
         if (window_.game_key(*static_cast<QKeyEvent*>(event)))
             return true;
@@ -48,6 +49,22 @@ class key_filter final : public QObject {
     }
 
   private:
+    // A window of the program other than the game's and the help picture (the statistics) keeps
+    // its keys: a letter typed there runs no command on the board behind it.
+    // A key reaches the window's surface before its widgets: both count.
+    bool for_the_game(const QObject* receiver) const {
+        const QWidget* window = nullptr;
+        if (const auto* const widget = qobject_cast<const QWidget*>(receiver)) {
+            window = widget->window();
+        } else if (const auto* const surface = qobject_cast<const QWindow*>(receiver)) {
+            for (const QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == surface)
+                    window = top;
+        }
+        return window == nullptr || window == &window_ ||
+               qobject_cast<const help_dialog*>(window) != nullptr;
+    }
+
     game_window& window_;
 };
 

@@ -1,9 +1,11 @@
 // Entry point of the native desktop game.
 #include "command_line.hpp"
+#include "game_statistics.hpp"
 #include "game_window.hpp"
 #include "kintrel_app.hpp"
 #include "level_settings.hpp"
 #include "player_language.hpp"
+#include "statistics_store.hpp"
 #include "window_fit.hpp"
 
 #include <QApplication>
@@ -28,7 +30,11 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KINTREL_APP_ID));
     // The application's name is the executable's, so a copy under another name keeps its own level.
     QSettings settings(kintrel::qt::company_key, QCoreApplication::applicationName());
+    // Made before the window, which reports its last game as it ends.
+    kintrel::qt::statistics_keeper statistics(kintrel::qt::default_statistics_path(),
+                                              kintrel::qt::player_language());
     kintrel::qt::game_window window;
+    kintrel::qt::keep_statistics(window, statistics);
     kintrel::qt::fit_to_screen(window);
     return kintrel::qt::run_game(settings, window, answer.puzzle);
 }

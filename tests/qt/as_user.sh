@@ -1,6 +1,7 @@
 #!/bin/bash
-# Runs the settings tests that need an ordinary user as nobody: root ignores file modes. The
-# test program is copied where nobody can reach it, whatever folder the build tree lives in.
+# Runs the settings and statistics tests that need an ordinary user as nobody: root ignores file
+# modes. The test program is copied where nobody can reach it, whatever folder the build tree
+# lives in.
 # Usage: as_user.sh PATH-TO-KINTREL_QT_TESTS
 set -euo pipefail
 # shellcheck source=tools/lib/e2e.sh
@@ -17,4 +18,4 @@ cd "$work"
 # Not exec: the work folder goes when the script ends.
 env HOME="$work" TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen KINTREL_AS_USER=1 \
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    "$work/kintrel_qt_tests" --gtest_filter='settings_as_user.*'
+    "$work/kintrel_qt_tests" --gtest_filter='settings_as_user.*:statistics_as_user.*'
