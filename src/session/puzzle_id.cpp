@@ -203,7 +203,10 @@ std::variant<puzzle_reference, puzzle_id_problem> read_puzzle_reference(std::str
 std::string puzzle_fragment(const puzzle_name& name, std::optional<day_number> daily) {
     if (!daily)
         return puzzle_id(name);
-    return "daily-" + day_text(*daily) + "-" + lower(model::level_of(name.level).name);
+    return std::string("daily-")
+        .append(day_text(*daily))
+        .append("-")
+        .append(lower(model::level_of(name.level).name));
 }
 
 } // namespace kintrel::session

@@ -90,15 +90,20 @@ std::optional<bool> flag_of(std::string_view text) {
 std::string write_saved_game(const saved_game& game) {
     std::string text(saved_game_mark);
     text += std::to_string(saved_game_version) + "\n";
-    text += "puzzle " + puzzle_id(game.board) + "\n";
-    text += "daily " + (game.daily ? day_text(*game.daily) : std::string("-")) + "\n";
-    text += "lines " + lines_text(game.lines) + "\n";
-    text += "seconds " + std::to_string(game.seconds) + "\n";
-    text += "hints " + std::to_string(game.hints) + "\n";
-    text += std::string("played ") + (game.played ? "1" : "0") + "\n";
-    text += std::string("reported ") + (game.reported ? "1" : "0") + "\n";
-    text += "past" + steps_text(game.past) + "\n";
-    text += "future" + steps_text(game.future) + "\n";
+    // Appended piece by piece: a literal before a temporary string trips a false overlap
+    // warning of one cross compiler.
+    const auto line = [&text](std::string_view label, const std::string& value) {
+        text.append(label).append(value).append("\n");
+    };
+    line("puzzle ", puzzle_id(game.board));
+    line("daily ", game.daily ? day_text(*game.daily) : std::string("-"));
+    line("lines ", lines_text(game.lines));
+    line("seconds ", std::to_string(game.seconds));
+    line("hints ", std::to_string(game.hints));
+    line("played ", game.played ? "1" : "0");
+    line("reported ", game.reported ? "1" : "0");
+    line("past", steps_text(game.past));
+    line("future", steps_text(game.future));
     return text;
 }
 

@@ -129,7 +129,7 @@ std::string write_record(const statistics& s) {
     out += std::to_string(record_version) + "\n";
     for (std::int32_t level = 0; level < model::level_count; ++level) {
         const level_tally& t = s.tally(level);
-        out += "level " + std::to_string(level);
+        out.append("level ").append(std::to_string(level));
         put(out, "played", t.played);
         put(out, "solved", t.solved);
         put(out, "clean", t.solved_without_hints);
@@ -139,7 +139,7 @@ std::string write_record(const statistics& s) {
         put(out, "longest", t.longest_run);
         out += " times";
         for (std::int32_t seconds : t.recent_seconds)
-            out += " " + std::to_string(seconds);
+            out.append(" ").append(std::to_string(seconds));
         out += "\n";
     }
     out += "end\n";
