@@ -124,7 +124,7 @@ out=$("${no_display[@]}" "$program" --version 2>"$work/err.txt") ||
     kintrel_fail "--version printed '$out' $(cat "$work/err.txt")"
 out=$("${no_display[@]}" "$program" --help 2>"$work/err.txt") ||
     kintrel_fail "--help exit status $?"
-[[ "$out" == "Usage: kintrel [--help | --version]"* ]] && [ ! -s "$work/err.txt" ] ||
+[[ "$out" == "Usage: kintrel [--puzzle ID | --daily [YYYY-MM-DD] | --help | --version]"* ]] && [ ! -s "$work/err.txt" ] ||
     kintrel_fail "--help printed '$out' $(cat "$work/err.txt")"
 status=0
 out=$("${no_display[@]}" "$program" --no-such-option 2>"$work/err.txt") || status=$?
