@@ -374,15 +374,21 @@ std::optional<QString> game_window::open_reference(const QString& text) {
 }
 
 void game_window::paste_puzzle() {
-    const std::optional<QString> problem = open_reference(QGuiApplication::clipboard()->text());
-    if (!problem)
-        return;
+    if (const std::optional<QString> problem = open_reference(QGuiApplication::clipboard()->text()))
+        tell(*problem);
+}
+
+void game_window::tell(const QString& text) {
     // Told without stopping the game: the box is the window's, and the board stays as it was.
     auto* box = new QMessageBox(QMessageBox::Information, text_of(session::texts::desktop_title),
-                                *problem, QMessageBox::Ok, this);
+                                text, QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // A window not yet on show opens it once shown, so that the box stands over the board.
+    if (isVisible())
+        box->open();
+    else
+        QTimer::singleShot(0, box, [box] { box->open(); });
     emit problem_shown(box);
 }
 

@@ -53,6 +53,8 @@ class game_window final : public QDialog {
     // Plays the board a reference names (an ID, "daily", "daily-YYYY-MM-DD", a link to one).
     // Where it names none, nothing changes and the answer is why, in the player's language.
     std::optional<QString> open_reference(const QString& text);
+    // A line for the player in a box over the window, as plain text; the game goes on under it.
+    void tell(const QString& text);
     // The puzzle menu, its heading first, then its commands in the table's order.
     QMenu* puzzle_menu() const { return menu_; }
 
@@ -77,7 +79,7 @@ class game_window final : public QDialog {
     void help_shown(QDialog* dialog);
     // The Statistics command: the program shows them.
     void statistics_requested();
-    // A pasted text named no puzzle; the window shows why in a message box of its own.
+    // A line for the player (why a pasted text named no puzzle) is on show in a box of its own.
     void problem_shown(QWidget* box);
 
   protected:

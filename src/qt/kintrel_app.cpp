@@ -7,7 +7,6 @@
 
 #include <QMessageBox>
 #include <QSettings>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -25,15 +24,9 @@ int run_game(QSettings& settings, game_window& window, const std::optional<std::
         if (const std::optional<QString> problem =
                 window.open_reference(QString::fromStdString(*puzzle))) {
             // The game goes on with the puzzle it dealt; the player reads why over its window.
-            const QString instead =
-                QString::fromUtf8(window.session.translated(session::texts::new_puzzle_instead));
-            auto* box = new QMessageBox(
-                QMessageBox::Information, QString::fromUtf8(session::texts::desktop_title),
-                *problem + QLatin1Char(' ') + instead, QMessageBox::Ok, &window);
-            box->setTextFormat(Qt::PlainText);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            // Opened once exec() has shown the window, so that the box stands over it.
-            QTimer::singleShot(0, box, [box] { box->open(); });
+            window.tell(
+                *problem + QLatin1Char(' ') +
+                QString::fromUtf8(window.session.translated(session::texts::new_puzzle_instead)));
         }
     }
     window.exec();
