@@ -39,11 +39,11 @@ QString told(session::language lang, const char* pattern, const QString& first,
         session::translate(lang, pattern), {first.toStdString(), second.toStdString()}));
 }
 
-const char* kept_pattern(session::record_status status) {
-    switch (status) {
-    case session::record_status::newer_version:
+const char* kept_pattern(session::record_problem problem) {
+    switch (problem) {
+    case session::record_problem::newer_version:
         return session::texts::record_kept_newer;
-    case session::record_status::not_ours:
+    case session::record_problem::not_ours:
         return session::texts::record_kept_not_ours;
     default:
         return session::texts::record_kept_corrupt;
@@ -76,7 +76,7 @@ statistics_file_reading read_statistics_file(const QString& path, session::langu
     file.close();
     const session::record_reading reading = session::read_record(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!read_failed && reading.status == session::record_status::ok) {
+    if (!read_failed && !reading.problem) {
         out.figures = reading.figures;
         return out;
     }
@@ -87,7 +87,7 @@ statistics_file_reading read_statistics_file(const QString& path, session::langu
         return out;
     }
     out.notice =
-        told(lang, kept_pattern(read_failed ? session::record_status::corrupt : reading.status),
+        told(lang, kept_pattern(read_failed ? session::record_problem::corrupt : *reading.problem),
              path, kept);
     return out;
 }

@@ -107,20 +107,20 @@ std::string write_saved_game(const saved_game& game) {
     return text;
 }
 
-std::variant<saved_game, saved_game_problem> read_saved_game(std::string_view text) {
+std::variant<saved_game, record_problem> read_saved_game(std::string_view text) {
     if (text.substr(0, saved_game_mark.size()) != saved_game_mark)
-        return saved_game_problem::not_ours;
+        return record_problem::not_ours;
     if (text.size() > saved_game_limit)
-        return saved_game_problem::corrupt;
+        return record_problem::corrupt;
     reader in(text);
     const auto version = in.line(saved_game_mark);
     const auto number = version ? number_of<int>(*version) : std::nullopt;
     if (!number)
-        return saved_game_problem::corrupt;
+        return record_problem::corrupt;
     if (*number > saved_game_version)
-        return saved_game_problem::newer_version;
+        return record_problem::newer_version;
     if (*number != saved_game_version)
-        return saved_game_problem::corrupt;
+        return record_problem::corrupt;
 
     saved_game game;
     const auto id = in.line("puzzle ");
@@ -128,17 +128,17 @@ std::variant<saved_game, saved_game_problem> read_saved_game(std::string_view te
         id ? read_puzzle_id(*id)
            : std::variant<puzzle_name, puzzle_id_problem>(puzzle_id_problem::not_an_id);
     if (!std::holds_alternative<puzzle_name>(board))
-        return saved_game_problem::corrupt;
+        return record_problem::corrupt;
     game.board = std::get<puzzle_name>(board);
     const std::uint32_t mask = (2u << model::levels[game.board.level].degree) - 1;
 
     const auto daily = in.line("daily ");
     if (!daily)
-        return saved_game_problem::corrupt;
+        return record_problem::corrupt;
     if (*daily != "-") {
         game.daily = read_day(*daily);
         if (!game.daily)
-            return saved_game_problem::corrupt;
+            return record_problem::corrupt;
     }
     const auto lines = in.line("lines ");
     const auto seconds = in.line("seconds ");
@@ -148,7 +148,7 @@ std::variant<saved_game, saved_game_problem> read_saved_game(std::string_view te
     const auto past = in.line("past");
     const auto future = in.line("future");
     if (!lines || !seconds || !hints || !played || !reported || !past || !future || !in.at_end())
-        return saved_game_problem::corrupt;
+        return record_problem::corrupt;
     const auto board_lines_now = lines_of(*lines, mask);
     const auto seconds_value = number_of<std::int32_t>(*seconds);
     const auto hints_value = number_of<int>(*hints);
@@ -158,7 +158,7 @@ std::variant<saved_game, saved_game_problem> read_saved_game(std::string_view te
     const auto future_steps = steps_of(*future, mask);
     if (!board_lines_now || !seconds_value || !hints_value || !played_value || !reported_value ||
         !past_steps || !future_steps)
-        return saved_game_problem::corrupt;
+        return record_problem::corrupt;
     game.lines = *board_lines_now;
     game.seconds = *seconds_value;
     game.hints = *hints_value;

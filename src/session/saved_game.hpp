@@ -5,6 +5,7 @@
 #include "session/game_result.hpp"
 #include "session/line_history.hpp"
 #include "session/puzzle_id.hpp"
+#include "session/record_problem.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -29,10 +30,6 @@ struct saved_game {
     friend bool operator==(const saved_game&, const saved_game&) = default;
 };
 
-// Why a text is no saved game of this version: damaged (or from no known version of ours), from a
-// newer version, or not a saved game of this program at all.
-enum class saved_game_problem { corrupt, newer_version, not_ours };
-
 // The first line of every saved game, then the form's version.
 inline constexpr std::string_view saved_game_mark = "kintrel game ";
 inline constexpr int saved_game_version = 1;
@@ -43,6 +40,6 @@ std::string write_saved_game(const saved_game& game);
 
 // Every line as written, nothing more; each mask within the board's lines, the history no deeper
 // than line_history::depth.
-std::variant<saved_game, saved_game_problem> read_saved_game(std::string_view text);
+std::variant<saved_game, record_problem> read_saved_game(std::string_view text);
 
 } // namespace kintrel::session

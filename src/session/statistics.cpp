@@ -313,12 +313,12 @@ record_reading read_record(std::string_view text) {
     record_reading reading;
     if (!text.starts_with(record_magic))
         return reading; // not ours
-    reading.status = record_status::corrupt;
+    reading.problem = record_problem::corrupt;
     const std::size_t header_end = text.find('\n');
     const std::optional<std::int64_t> version = version_of(
         text.substr(record_magic.size(), std::min(header_end, text.size()) - record_magic.size()));
     if (version && *version > record_version) {
-        reading.status = record_status::newer_version;
+        reading.problem = record_problem::newer_version;
         return reading;
     }
     if (!version || *version != record_version || header_end == std::string_view::npos ||
@@ -345,27 +345,13 @@ record_reading read_record(std::string_view text) {
         case line_outcome::corrupt:
             return reading;
         case line_outcome::more_levels:
-            reading.status = record_status::newer_version;
+            reading.problem = record_problem::newer_version;
             return reading;
         }
     }
-    reading.status = record_status::ok;
+    reading.problem = std::nullopt;
     reading.figures = read;
     return reading;
-}
-
-const char* status_name(record_status status) {
-    switch (status) {
-    case record_status::ok:
-        return "ok";
-    case record_status::corrupt:
-        return "corrupt";
-    case record_status::newer_version:
-        return "newer version";
-    case record_status::not_ours:
-        return "not ours";
-    }
-    return "unknown";
 }
 
 } // namespace kintrel::session

@@ -4,6 +4,7 @@
 
 #include "model/levels.hpp"
 #include "session/game_result.hpp"
+#include "session/record_problem.hpp"
 
 #include <array>
 #include <cstddef>
@@ -97,19 +98,10 @@ inline constexpr std::string_view record_magic = "kintrel statistics ";
 // Larger than any record this version writes: a reader need not look at more.
 inline constexpr std::size_t record_size_limit = 16 * 1024;
 
-enum class record_status {
-    ok,
-    // Ours and of this version, but cut short, altered or inconsistent.
-    corrupt,
-    // Ours, from a later version of the format.
-    newer_version,
-    // Not a statistics record at all (another file, an empty one).
-    not_ours,
-};
-
 struct record_reading {
-    record_status status = record_status::not_ours;
-    // What was read; empty statistics unless the status is ok.
+    // Why the record was not read; none when it was.
+    std::optional<record_problem> problem = record_problem::not_ours;
+    // What was read; empty statistics unless there is no problem.
     statistics figures;
 };
 
@@ -117,8 +109,5 @@ std::string write_record(const statistics& s);
 
 // Never throws and never allocates more than a fixed amount, whatever the text.
 record_reading read_record(std::string_view text);
-
-// "ok", "corrupt", "newer version", "not ours": for logs and test output.
-const char* status_name(record_status status);
 
 } // namespace kintrel::session

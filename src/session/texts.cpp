@@ -157,15 +157,15 @@ const char* puzzle_problem(puzzle_id_problem why) {
     return "That is not a puzzle ID: an ID has eight letters and digits.";
 }
 
-const char* saved_game_problem_text(saved_game_problem why) {
+const char* saved_game_problem_text(record_problem why) {
     switch (why) {
-    case saved_game_problem::newer_version:
+    case record_problem::newer_version:
         return "The saved game comes from a newer version of Kintrel. It is kept aside, and a new "
                "game begins.";
-    case saved_game_problem::not_ours:
+    case record_problem::not_ours:
         return "Something else was stored where Kintrel keeps its game. It is kept aside, and a "
                "new game begins.";
-    case saved_game_problem::corrupt:
+    case record_problem::corrupt:
         break;
     }
     return "The saved game could not be read. It is kept aside, and a new game begins.";

@@ -117,7 +117,7 @@ inline constexpr const char* new_puzzle_instead = "A new puzzle is dealt instead
 std::string puzzle_heading(language lang, const puzzle_name& board,
                            std::optional<day_number> daily);
 // Why the game kept from the last visit is not played, and what happens to it: one line.
-const char* saved_game_problem_text(saved_game_problem why);
+const char* saved_game_problem_text(record_problem why);
 // A clock's seconds as a player reads a time: "0:09", "12:34", "1:02:03".
 std::string clock_text(std::int32_t seconds);
 // What a player shares after a solve, in lines: the game, the daily's date or the ID, and the

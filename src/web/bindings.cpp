@@ -288,7 +288,7 @@ constexpr call_entry calls[] = {
          const std::vector<std::string> in = texts_in(a[0]);
          const auto read =
              session::read_saved_game(in.empty() ? std::string_view() : std::string_view(in[0]));
-         if (const auto* problem = std::get_if<session::saved_game_problem>(&read))
+         if (const auto* problem = std::get_if<session::record_problem>(&read))
              return text(g.translated(session::texts::saved_game_problem_text(*problem)));
          g.restore(std::get<session::saved_game>(read));
          return text("");

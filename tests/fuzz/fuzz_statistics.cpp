@@ -39,14 +39,14 @@ void check_round_trip(const session::statistics& s) {
     const std::string text = session::write_record(s);
     FUZZ_CHECK(text.size() <= session::record_size_limit);
     const session::record_reading again = session::read_record(text);
-    FUZZ_CHECK(again.status == session::record_status::ok);
+    FUZZ_CHECK(!again.problem);
     FUZZ_CHECK(again.figures == s);
     FUZZ_CHECK(session::write_record(again.figures) == text);
 }
 
 void read_any_text(std::string_view text, session::day_number today) {
     const session::record_reading reading = session::read_record(text);
-    if (reading.status != session::record_status::ok) {
+    if (reading.problem) {
         FUZZ_CHECK(reading.figures == session::statistics{});
         return;
     }

@@ -50,7 +50,6 @@ using kintrel::qt::statistics_keeper;
 using kintrel::session::game_result;
 using kintrel::session::language;
 using kintrel::session::read_record;
-using kintrel::session::record_status;
 using kintrel::session::statistics;
 namespace texts = kintrel::session::texts;
 
@@ -150,7 +149,7 @@ TEST_P(statistics_unusable_file, is_kept_aside_told_once_and_never_written_over)
     // The game goes on and its statistics start afresh beside the kept file.
     k.keeper.record(solved_in(0, 12));
     EXPECT_EQ(k.told.size(), 1u);
-    EXPECT_EQ(on_disk(path).status, record_status::ok);
+    EXPECT_FALSE(on_disk(path).problem);
     EXPECT_EQ(on_disk(path).figures.figures(0, 0).solved, 1);
     EXPECT_EQ(contents(aside), c.bytes);
 }
@@ -318,7 +317,7 @@ TEST(statistics_store, the_file_is_whole_after_the_writer_is_killed_mid_write) {
         }
         // The record it last said it saved, or the one it was writing: whole either way.
         const auto reading = on_disk(path);
-        ASSERT_EQ(reading.status, record_status::ok) << contents(path).toStdString();
+        ASSERT_FALSE(reading.problem) << contents(path).toStdString();
         std::int32_t played = 0;
         for (std::int32_t level = 0; level < kintrel::model::level_count; ++level)
             played += reading.figures.figures(level, 0).played;
@@ -490,7 +489,7 @@ TEST_F(statistics_window, reset_asks_first_and_yes_sets_every_figure_to_zero) {
     EXPECT_EQ(asked, QString::fromUtf8(texts::reset_question));
     EXPECT_TRUE(k.keeper.figures() == statistics{});
     EXPECT_TRUE(on_disk(path).figures == statistics{});
-    EXPECT_EQ(on_disk(path).status, record_status::ok);
+    EXPECT_FALSE(on_disk(path).problem);
     EXPECT_EQ(cell(d, 0, 0), QStringLiteral("0"));
     EXPECT_EQ(cell(d, 1, 5), QStringLiteral("0 days"));
     EXPECT_EQ(d.chart()->accessibleDescription(), QStringLiteral("No solve times yet."));

@@ -110,43 +110,43 @@ TEST(saved_game_reader, names_what_is_wrong) {
     };
     struct refused {
         std::string text;
-        saved_game_problem why;
+        record_problem why;
     };
     const refused table[] = {
-        {"", saved_game_problem::not_ours},
-        {"{\"level\":2}", saved_game_problem::not_ours},
-        {"kintrel statistics 1\n", saved_game_problem::not_ours},
-        {replaced("kintrel game 1", "kintrel game 2"), saved_game_problem::newer_version},
-        {replaced("kintrel game 1", "kintrel game 99999999999"), saved_game_problem::corrupt},
-        {replaced("kintrel game 1", "kintrel game 0"), saved_game_problem::corrupt},
-        {replaced("kintrel game 1", "kintrel game x"), saved_game_problem::corrupt},
-        {good.substr(0, good.size() - 1), saved_game_problem::corrupt}, // cut short
-        {good + "more\n", saved_game_problem::corrupt},
-        {replaced("RGRZ-JYJB", "RGRZ-JYJC"), saved_game_problem::corrupt},
-        {replaced("daily -", "daily 2026-02-30"), saved_game_problem::corrupt},
-        {replaced("lines 5,1024", "lines 5,2048"), saved_game_problem::corrupt}, // bit 11 at Medium
-        {replaced("lines 5,1024", "lines 5"), saved_game_problem::corrupt},
-        {replaced("lines 5,1024", "lines -5,1024"), saved_game_problem::corrupt},
-        {replaced("seconds 61", "seconds 2147483648"), saved_game_problem::corrupt},
-        {replaced("seconds 61", "seconds "), saved_game_problem::corrupt},
-        {replaced("hints 2", "hints +2"), saved_game_problem::corrupt},
-        {replaced("played 1", "played yes"), saved_game_problem::corrupt},
-        {replaced("past 0,0 1,0", "past 0,0  1,0"), saved_game_problem::corrupt},
-        {replaced("past 0,0 1,0", "past 0,0 1,0 "), saved_game_problem::corrupt},
-        {replaced("future 5,1025", "future 5,4096"), saved_game_problem::corrupt},
+        {"", record_problem::not_ours},
+        {"{\"level\":2}", record_problem::not_ours},
+        {"kintrel statistics 1\n", record_problem::not_ours},
+        {replaced("kintrel game 1", "kintrel game 2"), record_problem::newer_version},
+        {replaced("kintrel game 1", "kintrel game 99999999999"), record_problem::corrupt},
+        {replaced("kintrel game 1", "kintrel game 0"), record_problem::corrupt},
+        {replaced("kintrel game 1", "kintrel game x"), record_problem::corrupt},
+        {good.substr(0, good.size() - 1), record_problem::corrupt}, // cut short
+        {good + "more\n", record_problem::corrupt},
+        {replaced("RGRZ-JYJB", "RGRZ-JYJC"), record_problem::corrupt},
+        {replaced("daily -", "daily 2026-02-30"), record_problem::corrupt},
+        {replaced("lines 5,1024", "lines 5,2048"), record_problem::corrupt}, // bit 11 at Medium
+        {replaced("lines 5,1024", "lines 5"), record_problem::corrupt},
+        {replaced("lines 5,1024", "lines -5,1024"), record_problem::corrupt},
+        {replaced("seconds 61", "seconds 2147483648"), record_problem::corrupt},
+        {replaced("seconds 61", "seconds "), record_problem::corrupt},
+        {replaced("hints 2", "hints +2"), record_problem::corrupt},
+        {replaced("played 1", "played yes"), record_problem::corrupt},
+        {replaced("past 0,0 1,0", "past 0,0  1,0"), record_problem::corrupt},
+        {replaced("past 0,0 1,0", "past 0,0 1,0 "), record_problem::corrupt},
+        {replaced("future 5,1025", "future 5,4096"), record_problem::corrupt},
         {std::string("kintrel game 1\n") + std::string(saved_game_limit, 'x'),
-         saved_game_problem::corrupt},
+         record_problem::corrupt},
     };
     for (const refused& r : table) {
         const auto read = read_saved_game(r.text);
-        ASSERT_TRUE(std::holds_alternative<saved_game_problem>(read)) << r.text.substr(0, 200);
-        EXPECT_EQ(std::get<saved_game_problem>(read), r.why) << r.text.substr(0, 200);
+        ASSERT_TRUE(std::holds_alternative<record_problem>(read)) << r.text.substr(0, 200);
+        EXPECT_EQ(std::get<record_problem>(read), r.why) << r.text.substr(0, 200);
     }
     // A history deeper than the session keeps is no history the session wrote.
     saved_game deep = game;
     deep.past.assign(line_history::depth + 1, board_lines{1, 1});
-    EXPECT_EQ(std::get<saved_game_problem>(read_saved_game(write_saved_game(deep))),
-              saved_game_problem::corrupt);
+    EXPECT_EQ(std::get<record_problem>(read_saved_game(write_saved_game(deep))),
+              record_problem::corrupt);
     deep.past.resize(line_history::depth);
     EXPECT_EQ(std::get<saved_game>(read_saved_game(write_saved_game(deep))), deep);
 }

@@ -15,10 +15,10 @@ namespace {
 using kintrel::session::day_number;
 using kintrel::session::game_result;
 using kintrel::session::level_figures;
+using kintrel::session::problem_name;
 using kintrel::session::read_record;
-using kintrel::session::record_status;
+using kintrel::session::record_problem;
 using kintrel::session::statistics;
-using kintrel::session::status_name;
 using kintrel::session::write_record;
 
 game_result solve(std::int32_t level, std::int32_t seconds, int hints = 0,
@@ -224,7 +224,7 @@ TEST(statistics_record, reads_back_what_was_written) {
     for (const statistics& s : cases) {
         const std::string text = write_record(s);
         const auto reading = read_record(text);
-        ASSERT_EQ(reading.status, record_status::ok) << text;
+        ASSERT_FALSE(reading.problem) << text;
         EXPECT_TRUE(reading.figures == s) << text;
         EXPECT_EQ(write_record(reading.figures), text);
     }
@@ -233,11 +233,11 @@ TEST(statistics_record, reads_back_what_was_written) {
 TEST(statistics_record, every_cut_of_a_record_is_refused) {
     const std::string text = write_record(varied());
     for (std::size_t size = 0; size < text.size(); ++size) {
-        const record_status status = read_record(text.substr(0, size)).status;
-        EXPECT_NE(status, record_status::ok) << size;
+        const std::optional<record_problem> status = read_record(text.substr(0, size)).problem;
+        EXPECT_TRUE(status) << size;
         // Cut inside the first words it cannot be told from any other file.
-        EXPECT_EQ(status, size < kintrel::session::record_magic.size() ? record_status::not_ours
-                                                                       : record_status::corrupt)
+        EXPECT_EQ(status, size < kintrel::session::record_magic.size() ? record_problem::not_ours
+                                                                       : record_problem::corrupt)
             << size;
     }
 }
@@ -245,7 +245,7 @@ TEST(statistics_record, every_cut_of_a_record_is_refused) {
 struct reader_case {
     const char* name;
     std::string text;
-    record_status expected;
+    std::optional<record_problem> expected;
 };
 
 const std::string header = "kintrel statistics 1\n";
@@ -255,117 +255,118 @@ std::string with_level_0(const std::string& line) {
 }
 
 const reader_case reader_cases[] = {
-    {"no levels at all is an empty record", header + "end\n", record_status::ok},
+    {"no levels at all is an empty record", header + "end\n", std::nullopt},
     {"fewer levels than the table",
      with_level_0("level 0 played 1 solved 0 clean 0 best - daily - run 0 longest 0 times"),
-     record_status::ok},
-    {"empty file", "", record_status::not_ours},
-    {"another program's settings", "[Configure]\nLevel=1\n", record_status::not_ours},
-    {"other case", "Kintrel statistics 1\nend\n", record_status::not_ours},
-    {"a byte order mark first", "\xEF\xBB\xBFkintrel statistics 1\nend\n", record_status::not_ours},
-    {"binary", std::string("\0\x01\x02kintrel", 10), record_status::not_ours},
-    {"version 2", "kintrel statistics 2\nend\n", record_status::newer_version},
+     std::nullopt},
+    {"empty file", "", record_problem::not_ours},
+    {"another program's settings", "[Configure]\nLevel=1\n", record_problem::not_ours},
+    {"other case", "Kintrel statistics 1\nend\n", record_problem::not_ours},
+    {"a byte order mark first", "\xEF\xBB\xBFkintrel statistics 1\nend\n",
+     record_problem::not_ours},
+    {"binary", std::string("\0\x01\x02kintrel", 10), record_problem::not_ours},
+    {"version 2", "kintrel statistics 2\nend\n", record_problem::newer_version},
     {"version 2 with content this reader cannot read", "kintrel statistics 2\n\x01\x02 whatever",
-     record_status::newer_version},
-    {"version 2 without its line end", "kintrel statistics 2", record_status::newer_version},
+     record_problem::newer_version},
+    {"version 2 without its line end", "kintrel statistics 2", record_problem::newer_version},
     {"a version beyond 64 bits", "kintrel statistics 99999999999999999999999\nend\n",
-     record_status::newer_version},
+     record_problem::newer_version},
     {"a level beyond the table",
      header + "level 0 played 0 solved 0 clean 0 best - daily - run 0 longest 0 times\n"
               "level 1 played 0 solved 0 clean 0 best - daily - run 0 longest 0 times\n"
               "level 2 played 0 solved 0 clean 0 best - daily - run 0 longest 0 times\n"
               "level 3 played 0 solved 0 clean 0 best - daily - run 0 longest 0 times\nend\n",
-     record_status::newer_version},
-    {"version 0", "kintrel statistics 0\nend\n", record_status::corrupt},
-    {"version with a leading zero", "kintrel statistics 01\nend\n", record_status::corrupt},
-    {"version not a number", "kintrel statistics 1x\nend\n", record_status::corrupt},
-    {"no version", "kintrel statistics \nend\n", record_status::corrupt},
-    {"header alone", header, record_status::corrupt},
+     record_problem::newer_version},
+    {"version 0", "kintrel statistics 0\nend\n", record_problem::corrupt},
+    {"version with a leading zero", "kintrel statistics 01\nend\n", record_problem::corrupt},
+    {"version not a number", "kintrel statistics 1x\nend\n", record_problem::corrupt},
+    {"no version", "kintrel statistics \nend\n", record_problem::corrupt},
+    {"header alone", header, record_problem::corrupt},
     {"no end", header + "level 0 played 0 solved 0 clean 0 best - daily - run 0 longest 0 times\n",
-     record_status::corrupt},
-    {"content after the end", header + "end\nend\n", record_status::corrupt},
-    {"Windows line ends", "kintrel statistics 1\r\nend\r\n", record_status::corrupt},
+     record_problem::corrupt},
+    {"content after the end", header + "end\nend\n", record_problem::corrupt},
+    {"Windows line ends", "kintrel statistics 1\r\nend\r\n", record_problem::corrupt},
     {"two spaces",
      with_level_0("level 0 played 0  solved 0 clean 0 best - daily - run 0 longest 0 times"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a space at the line's end",
      with_level_0("level 0 played 0 solved 0 clean 0 best - daily - run 0 longest 0 times "),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a leading zero",
      with_level_0("level 0 played 01 solved 0 clean 0 best - daily - run 0 longest 0 times"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a negative count",
      with_level_0("level 0 played -1 solved 0 clean 0 best - daily - run 0 longest 0 times"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a count beyond 32 bits",
      with_level_0(
          "level 0 played 2147483648 solved 0 clean 0 best - daily - run 0 longest 0 times"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a count of eleven digits",
      with_level_0(
          "level 0 played 10000000000 solved 0 clean 0 best - daily - run 0 longest 0 times"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a word out of place",
      with_level_0("level 0 solved 0 played 0 clean 0 best - daily - run 0 longest 0 times"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a word missing",
      with_level_0("level 0 played 0 solved 0 best - daily - run 0 longest 0 times"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a level out of order",
      header + "level 1 played 0 solved 0 clean 0 best - daily - run 0 longest 0 times\nend\n",
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a level twice",
      header + "level 0 played 0 solved 0 clean 0 best - daily - run 0 longest 0 times\nlevel 0 "
               "played 0 solved 0 clean 0 best - daily - run 0 longest 0 times\nend\n",
-     record_status::corrupt},
+     record_problem::corrupt},
     {"more solved than played",
      with_level_0("level 0 played 1 solved 2 clean 0 best 5 daily - run 0 longest 0 times 5 6"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"more clean than solved",
      with_level_0("level 0 played 2 solved 1 clean 2 best 5 daily - run 0 longest 0 times 5"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"solves without a best time",
      with_level_0("level 0 played 1 solved 1 clean 1 best - daily - run 0 longest 0 times 5"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a best time without a solve",
      with_level_0("level 0 played 1 solved 0 clean 0 best 5 daily - run 0 longest 0 times"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"fewer times than solves",
      with_level_0("level 0 played 2 solved 2 clean 2 best 5 daily - run 0 longest 0 times 5"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"more times than solves",
      with_level_0("level 0 played 2 solved 1 clean 1 best 5 daily - run 0 longest 0 times 5 6"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"more than twenty times",
      with_level_0("level 0 played 21 solved 21 clean 21 best 1 daily - run 0 longest 0 times 1 1 1 "
                   "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a time faster than the best",
      with_level_0("level 0 played 2 solved 2 clean 2 best 5 daily - run 0 longest 0 times 5 4"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a time that is no number",
      with_level_0("level 0 played 1 solved 1 clean 1 best 5 daily - run 0 longest 0 times 5x"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a streak longer than the longest",
      with_level_0("level 0 played 2 solved 2 clean 2 best 5 daily 10 run 2 longest 1 times 5 5"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a streak without its day",
      with_level_0("level 0 played 1 solved 1 clean 1 best 5 daily - run 1 longest 1 times 5"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a daily day without a streak",
      with_level_0("level 0 played 1 solved 1 clean 1 best 5 daily 10 run 0 longest 1 times 5"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"more streak days than solves",
      with_level_0("level 0 played 1 solved 1 clean 1 best 5 daily 10 run 1 longest 2 times 5"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"minus zero",
      with_level_0("level 0 played 1 solved 1 clean 1 best 5 daily -0 run 1 longest 1 times 5"),
-     record_status::corrupt},
+     record_problem::corrupt},
     {"a streak starting before the first day there is",
      with_level_0(
          "level 0 played 2 solved 2 clean 2 best 5 daily -2147483648 run 2 longest 2 times 5 5"),
-     record_status::corrupt},
-    {"larger than any record", header + std::string(20000, 'x'), record_status::corrupt},
+     record_problem::corrupt},
+    {"larger than any record", header + std::string(20000, 'x'), record_problem::corrupt},
 };
 
 class statistics_reader : public ::testing::TestWithParam<reader_case> {};
@@ -373,8 +374,8 @@ class statistics_reader : public ::testing::TestWithParam<reader_case> {};
 TEST_P(statistics_reader, names_what_it_got) {
     const reader_case& c = GetParam();
     const auto reading = read_record(c.text);
-    EXPECT_STREQ(status_name(reading.status), status_name(c.expected));
-    if (reading.status != record_status::ok) {
+    EXPECT_STREQ(problem_name(reading.problem), problem_name(c.expected));
+    if (reading.problem) {
         EXPECT_TRUE(reading.figures == statistics{});
     }
 }
@@ -387,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(table, statistics_reader, ::testing::ValuesIn(reader_ca
 TEST(statistics_reader, reads_a_consistent_level_it_did_not_write) {
     const auto reading = read_record(with_level_0(
         "level 0 played 9 solved 2 clean 1 best 5 daily -7 run 1 longest 2 times 8 5"));
-    ASSERT_EQ(reading.status, record_status::ok);
+    ASSERT_FALSE(reading.problem);
     const level_figures f = reading.figures.figures(0, -6);
     EXPECT_EQ(f.played, 9);
     EXPECT_EQ(f.solved, 2);
