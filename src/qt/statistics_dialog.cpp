@@ -37,15 +37,11 @@ QString text_of(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The chart's size in logical pixels: a slot per kept solve.
-constexpr int chart_width = 2 * view::chart_margin + view::chart_slots * 14;
-constexpr int chart_height = 140;
-
 } // namespace
 
 solve_chart_widget::solve_chart_widget(session::language lang, QWidget* parent)
     : QWidget(parent), lang_(lang) {
-    setFixedSize(chart_width, chart_height);
+    setFixedSize(view::chart_width, view::chart_height);
     setAccessibleName(in_language(lang, session::texts::solve_chart_name));
     show_times({});
 }
@@ -59,13 +55,8 @@ void solve_chart_widget::show_times(std::vector<std::int32_t> seconds) {
 void solve_chart_widget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     qt_draw_context dc(painter);
-    const auto slowest = std::max_element(times_.begin(), times_.end());
-    const std::string scale =
-        slowest == times_.end()
-            ? std::string()
-            : session::texts::seconds_figure(lang_, std::int64_t{*slowest} * 10);
     view::paint_solve_chart(dc, {0, 0, width(), height()}, times_, session::median_tenths(times_),
-                            scale);
+                            session::texts::chart_scale_label(lang_, times_));
 }
 
 statistics_dialog::statistics_dialog(statistics_keeper& keeper, session::language lang,
@@ -138,19 +129,8 @@ void statistics_dialog::show_figures() {
     notice_->setVisible(!keeper_.notice().isEmpty());
     for (std::int32_t level = 0; level < model::level_count; ++level) {
         const session::level_figures f = keeper_.figures().figures(level, today_);
-        const auto tenths = [](const std::optional<std::int32_t>& s) {
-            return s ? std::optional<std::int64_t>(std::int64_t{*s} * 10) : std::nullopt;
-        };
-        const std::string cells[] = {
-            std::to_string(f.played),
-            std::to_string(f.solved),
-            std::to_string(f.solved_without_hints),
-            session::texts::seconds_figure(lang_, tenths(f.best_seconds)),
-            session::texts::seconds_figure(lang_, f.median_tenths),
-            session::texts::days_figure(lang_, f.current_streak),
-            session::texts::days_figure(lang_, f.longest_streak),
-        };
-        for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
+        const std::vector<std::string> cells = session::texts::figure_cells(lang_, f);
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
             auto* const item = new QTableWidgetItem(text_of(cells[column]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(level, column, item);

@@ -204,9 +204,13 @@ response game_session::restore(const saved_game& game) {
     return {.repaint = true, .show_level = true};
 }
 
+std::string game_session::link() const {
+    return link_base_.empty() ? fragment() : link_base_ + "#" + fragment();
+}
+
 std::string game_session::share_text() const {
-    const std::string link = link_base_.empty() ? std::string() : link_base_ + "#" + fragment();
-    return texts::share_text(language_, puzzle(), daily_, game_.elapsed_seconds, hints_used_, link);
+    return texts::share_text(language_, puzzle(), daily_, game_.elapsed_seconds, hints_used_,
+                             link_base_.empty() ? std::string() : link());
 }
 
 std::variant<response, puzzle_id_problem> game_session::open(std::string_view reference) {
@@ -296,7 +300,7 @@ response game_session::run(command what) {
     case command::puzzle_menu:
         return {.handled = true}; // the front end's own menu
     case command::copy_puzzle:
-        return {.handled = true, .copy = fragment()};
+        return {.handled = true, .copy = link()};
     case command::paste_puzzle:
         return {.handled = true, .paste = true};
     case command::daily: {

@@ -252,6 +252,9 @@ class game_session {
     // The address a shared result links to, the board's fragment after a '#': the page's own
     // address; none where the front end has no address to give (the result then names the ID).
     void set_link_base(std::string base) { link_base_ = std::move(base); }
+    // The board as a player passes it on: the link to it, or its fragment where there is no
+    // address to give.
+    std::string link() const;
     // The text a player shares after a solve (texts::share_text), with the link.
     std::string share_text() const;
     // Called with every finished game: once when its board is solved, or once, unsolved, when
@@ -273,7 +276,7 @@ class game_session {
 
     // A command of the table, as its button or its key gives it; nothing where the front end
     // does not offer it. Exit ends the game confirmed, Help opens the help picture. Copy puzzle
-    // copies the board's reference (its ID, or its daily's name), Open a copied puzzle asks the
+    // copies the board's link(), Open a copied puzzle asks the
     // front end to paste, Daily puzzle opens today's of the level in force, Share result copies
     // the share text once the board is solved, Statistics asks the front end to show them.
     response run(command what);

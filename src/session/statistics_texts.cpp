@@ -4,6 +4,8 @@
 
 #include "session/texts.hpp"
 
+#include <algorithm>
+
 namespace kintrel::session::texts {
 
 std::string seconds_figure(language lang, std::optional<std::int64_t> tenths) {
@@ -18,6 +20,40 @@ std::string seconds_figure(language lang, std::optional<std::int64_t> tenths) {
 
 std::string days_figure(language lang, std::int32_t days) {
     return fill_in(translate_plural(lang, "%d day", "%d days", days), {std::to_string(days)});
+}
+
+std::vector<std::string> figure_cells(language lang, const level_figures& f) {
+    const std::optional<std::int64_t> best_tenths =
+        f.best_seconds ? std::optional<std::int64_t>(std::int64_t{*f.best_seconds} * 10)
+                       : std::nullopt;
+    return {std::to_string(f.played),
+            std::to_string(f.solved),
+            std::to_string(f.solved_without_hints),
+            seconds_figure(lang, best_tenths),
+            seconds_figure(lang, f.median_tenths),
+            days_figure(lang, f.current_streak),
+            days_figure(lang, f.longest_streak)};
+}
+
+std::string chart_scale_label(language lang, std::span<const std::int32_t> seconds) {
+    const auto slowest = std::max_element(seconds.begin(), seconds.end());
+    return slowest == seconds.end() ? std::string()
+                                    : seconds_figure(lang, std::int64_t{*slowest} * 10);
+}
+
+const char* stored_statistics_problem(record_problem why) {
+    switch (why) {
+    case record_problem::newer_version:
+        return "The statistics kept in this browser come from a newer version of Kintrel. They "
+               "are kept aside, and counting starts afresh.";
+    case record_problem::not_ours:
+        return "Something else was stored where Kintrel keeps its statistics. It is kept aside, "
+               "and counting starts afresh.";
+    case record_problem::corrupt:
+        break;
+    }
+    return "The statistics kept in this browser could not be read. They are kept aside, and "
+           "counting starts afresh.";
 }
 
 std::string solve_times_text(language lang, std::span<const std::int32_t> seconds) {

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "session/catalog.hpp"
+#include "session/record_problem.hpp"
+#include "session/statistics.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace kintrel::session::texts {
 
@@ -37,6 +40,10 @@ std::string seconds_figure(language lang, std::optional<std::int64_t> tenths);
 // "1 day", "3 days".
 std::string days_figure(language lang, std::int32_t days);
 
+// A level's row of the statistics table, a cell per header of statistics_headers.
+std::vector<std::string> figure_cells(language lang, const level_figures& f);
+// The chart's scale, the slowest of the times as the player reads it; empty for none.
+std::string chart_scale_label(language lang, std::span<const std::int32_t> seconds);
 // The chart's numbers read aloud, oldest first: "The last 3 solve times in seconds, oldest first:
 // 40, 52 and 31."; "No solve times yet." for none.
 std::string solve_times_text(language lang, std::span<const std::int32_t> seconds);
@@ -53,6 +60,11 @@ inline constexpr const char* record_kept_not_ours =
 inline constexpr const char* record_unusable =
     "kintrel: the statistics in %s cannot be read or kept aside; this game's statistics are not "
     "saved";
+// What the page says, in one line, about the statistics it keeps in the browser's storage: a
+// record it could not use, kept aside, and storage that would not keep them.
+const char* stored_statistics_problem(record_problem why);
+inline constexpr const char* statistics_not_kept =
+    "The statistics could not be saved in this browser. The game goes on without them.";
 inline constexpr const char* record_not_saved = "kintrel: the statistics could not be saved to %s";
 
 } // namespace kintrel::session::texts

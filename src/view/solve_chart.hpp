@@ -27,6 +27,9 @@ inline constexpr int chart_slots = 20;
 inline constexpr int chart_margin = 4;
 inline constexpr int chart_label_band = 18;
 inline constexpr int chart_label_tenths = 80;
+// The size every front end shows the chart at, in logical pixels: a slot of 14 per kept solve.
+inline constexpr int chart_width = 2 * chart_margin + chart_slots * 14;
+inline constexpr int chart_height = 140;
 
 struct chart_layout {
     // Where the bars stand: the baseline runs just under it.

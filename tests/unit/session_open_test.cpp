@@ -161,6 +161,11 @@ TEST_F(open_test, the_menu_commands_copy_paste_open_the_daily_and_share) {
     EXPECT_TRUE(daily.repaint && daily.show_level);
     EXPECT_EQ(session.puzzle(), daily_puzzle(1, today));
     EXPECT_EQ(session.run(command::copy_puzzle).copy, "daily-2026-12-18-medium");
+    // A front end with an address copies the link to the board.
+    session.set_link_base("https://example.org/kintrel/");
+    EXPECT_EQ(session.run(command::copy_puzzle).copy,
+              "https://example.org/kintrel/#daily-2026-12-18-medium");
+    session.set_link_base("");
     // Share result only once solved.
     EXPECT_FALSE(session.available(command::share));
     EXPECT_EQ(session.run(command::share), response{});

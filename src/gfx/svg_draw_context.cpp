@@ -1,0 +1,94 @@
+// SVG markup for the drawing interface's calls.
+#include "gfx/svg_draw_context.hpp"
+
+#include <cstdio>
+
+namespace kintrel::gfx {
+
+namespace {
+
+std::string colour_of(color c) {
+    char out[8];
+    std::snprintf(out, sizeof out, "#%02x%02x%02x", c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu);
+    return out;
+}
+
+void add_rect(std::string& out, const rect& r, color fill) {
+    if (r.empty())
+        return;
+    out.append("<rect x=\"")
+        .append(std::to_string(r.x))
+        .append("\" y=\"")
+        .append(std::to_string(r.y))
+        .append("\" width=\"")
+        .append(std::to_string(r.w))
+        .append("\" height=\"")
+        .append(std::to_string(r.h))
+        .append("\" fill=\"")
+        .append(colour_of(fill))
+        .append("\"/>");
+}
+
+// Text as markup: the characters markup gives a meaning become references.
+void add_escaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+} // namespace
+
+void svg_draw_context::fill_rect(const rect& r, color fill) {
+    add_rect(shapes_, r, fill);
+}
+
+void svg_draw_context::polyline(std::span<const point> points, const pen& p) {
+    coverage_.clear();
+    raster::add_polyline(points, p, coverage_);
+    for (const rect& r : coverage_.ink)
+        add_rect(shapes_, r, p.colour);
+    for (const rect& r : coverage_.gaps)
+        add_rect(shapes_, r, p.gaps);
+}
+
+void svg_draw_context::text(point at, std::string_view text, int point_tenths, color ink, color) {
+    const int pixels = point_tenths == 0 ? 13 : point_pixels(point_tenths, 96);
+    shapes_.append("<text x=\"")
+        .append(std::to_string(at.x))
+        .append("\" y=\"")
+        .append(std::to_string(at.y))
+        .append("\" dominant-baseline=\"text-before-edge\" font-family=\"sans-serif\" font-size=\"")
+        .append(std::to_string(pixels))
+        .append(point_tenths == 0 ? "\" font-weight=\"bold" : "")
+        .append("\" fill=\"")
+        .append(colour_of(ink))
+        .append("\">");
+    add_escaped(shapes_, text);
+    shapes_.append("</text>");
+}
+
+std::string svg_draw_context::picture(int width, int height) const {
+    const std::string w = std::to_string(width);
+    const std::string h = std::to_string(height);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+           "\" viewBox=\"0 0 " + w + " " + h +
+           "\" shape-rendering=\"crispEdges\" aria-hidden=\"true\" focusable=\"false\">" + shapes_ +
+           "</svg>";
+}
+
+} // namespace kintrel::gfx
