@@ -1,7 +1,10 @@
 // The module's one interface to the page: a table of the session's calls, values and words,
 // exported through one entry point and described to the page's glue (game_exports.js) in text.
+#include "gfx/svg_draw_context.hpp"
 #include "session/game_session.hpp"
 #include "session/help_picture.hpp"
+#include "session/statistics_texts.hpp"
+#include "view/solve_chart.hpp"
 #include "web/web_game.hpp"
 
 #include <emscripten/emscripten.h>
@@ -29,6 +32,9 @@ using arguments = std::array<double, max_arguments>;
 // A result that is no number: the glue reads it as null.
 constexpr double no_number = std::numeric_limits<double>::quiet_NaN();
 
+// A chart is never drawn larger than this on a side, whatever size the page asks for.
+constexpr int max_chart_side = 2000;
+
 // A whole-number argument: anything that is not a number in int's range reads as 0, so no value
 // the page sends can make the conversion undefined.
 int int_of(double value) {
@@ -46,24 +52,33 @@ call_output output;
 std::vector<double> input;
 
 // A response as one number: a bit for each flag, and above them the way to end plus one (0:
-// none). The page learns the layout from the module's description.
+// none). The page learns the layout from the module's description. A text to copy is kept for
+// the page to ask for (the call "copied"); its flag says there is one.
 struct response_flag {
     std::string_view name;
-    bool response::*flag;
+    bool (*is_set)(const response&);
 };
-constexpr response_flag response_flags[] = {{"repaint", &response::repaint},
-                                            {"show_level", &response::show_level},
-                                            {"open_help", &response::open_help},
-                                            {"handled", &response::handled}};
+constexpr response_flag response_flags[] = {
+    {"repaint", [](const response& r) { return r.repaint; }},
+    {"show_level", [](const response& r) { return r.show_level; }},
+    {"open_help", [](const response& r) { return r.open_help; }},
+    {"handled", [](const response& r) { return r.handled; }},
+    {"copy", [](const response& r) { return r.copy.has_value(); }},
+    {"share", [](const response& r) { return r.share; }},
+    {"open_statistics", [](const response& r) { return r.open_statistics; }}};
 constexpr int response_end_shift = static_cast<int>(std::size(response_flags));
+
+std::string copied;
 
 double packed(const response& r) {
     int bits = 0;
     for (std::size_t i = 0; i < std::size(response_flags); ++i)
-        if (r.*response_flags[i].flag)
+        if (response_flags[i].is_set(r))
             bits |= 1 << i;
     if (r.end)
         bits |= (static_cast<int>(*r.end) + 1) << response_end_shift;
+    if (r.copy)
+        copied = *r.copy;
     return bits;
 }
 
@@ -294,6 +309,65 @@ constexpr call_entry calls[] = {
          return text("");
      },
      "T"},
+    // The text the last response with the flag "copy" gave, for the clipboard.
+    {"copied", "t", [](web_game&, const arguments&) { return text(copied); }},
+    // The page's address without its fragment: shared results and copied puzzles link to it.
+    {"set_link_base", "-",
+     [](web_game& g, const arguments& a) -> double {
+         const std::vector<std::string> in = texts_in(a[0]);
+         g.set_link_base(in.empty() ? std::string() : in[0]);
+         return 0;
+     },
+     "T"},
+    // The puzzle menu's heading: the board's ID, or its daily's day.
+    {"puzzle_heading", "t",
+     [](web_game& g, const arguments&) {
+         return text(session::texts::puzzle_heading(g.language(), g.puzzle(), g.daily_day()));
+     }},
+    // The statistics' kept record read in place of the figures so far: the answer empty, or the
+    // line that tells the player why it cannot be used (nothing changes then).
+    {"read_statistics", "t",
+     [](web_game& g, const arguments& a) {
+         const std::vector<std::string> in = texts_in(a[0]);
+         const auto problem =
+             g.read_statistics(in.empty() ? std::string_view() : std::string_view(in[0]));
+         return text(problem ? g.translated(session::texts::stored_statistics_problem(*problem))
+                             : std::string());
+     },
+     "T"},
+    // The statistics' record to keep after a change, once; empty when nothing changed.
+    {"take_statistics", "t",
+     [](web_game& g, const arguments&) { return text(g.take_statistics().value_or("")); }},
+    {"reset_statistics", "-",
+     [](web_game& g, const arguments&) -> double { return g.reset_statistics(), 0; }},
+    // Every level's row of the statistics table, one after another, as the player reads it today.
+    {"statistics_cells", "T",
+     [](web_game& g, const arguments&) {
+         std::vector<std::string> cells;
+         for (std::int32_t level = 0; level < model::level_count; ++level) {
+             const std::vector<std::string> row = session::texts::figure_cells(
+                 g.language(), g.statistics().figures(level, g.today()));
+             cells.insert(cells.end(), row.begin(), row.end());
+         }
+         return texts(cells);
+     }},
+    // The chart of a level's latest solve times, width by height pixels, as an SVG picture.
+    {"solve_chart", "t",
+     [](web_game& g, const arguments& a) {
+         const auto times = g.statistics().recent_seconds(int_of(a[0]));
+         const int width = std::clamp(int_of(a[1]), 0, max_chart_side);
+         const int height = std::clamp(int_of(a[2]), 0, max_chart_side);
+         gfx::svg_draw_context dc;
+         view::paint_solve_chart(dc, {0, 0, width, height}, times, session::median_tenths(times),
+                                 session::texts::chart_scale_label(g.language(), times));
+         return text(dc.picture(width, height));
+     }},
+    // The same chart's numbers as one sentence, for screen readers.
+    {"solve_times_text", "t",
+     [](web_game& g, const arguments& a) {
+         return text(session::texts::solve_times_text(g.language(),
+                                                      g.statistics().recent_seconds(int_of(a[0]))));
+     }},
     // The name of the board in force, as the page's address carries it after its '#'.
     {"fragment", "t", [](web_game& g, const arguments&) { return text(g.fragment()); }},
     {"status_text", "t", [](web_game& g, const arguments&) { return text(g.status_text()); }},

@@ -96,7 +96,9 @@ const kintrelPage = {
 
   init() {
     for (const id of ['board', 'help-button', 'notice', 'status', 'problem', 'columns', 'ended',
-                      'ended-title', 'ended-text', 'play-again', 'help', 'help-ok', 'help-picture'])
+                      'ended-title', 'ended-text', 'play-again', 'help', 'help-ok', 'help-picture',
+                      'menu', 'menu-list', 'menu-heading', 'statistics', 'statistics-table',
+                      'chart-level', 'chart', 'chart-text', 'reset-statistics', 'reset-question'])
       this.el[id] = document.getElementById(id);
     this.texts = Array.from(document.querySelectorAll('[data-catalog]')).flatMap((el) =>
       el.dataset.catalog.split(' ').map((what) =>
@@ -235,6 +237,8 @@ const kintrelPage = {
       this.show_ended('startFailure', false);
       return;
     }
+    this.game.set_link_base([location.href.split('#')[0]]);
+    this.read_statistics();
     this.restore_game();
     this.open_address(true);
     this.play();
@@ -258,6 +262,37 @@ const kintrelPage = {
     else
       this.keeps_game = false;
     this.tell(problem);
+  },
+
+  // The statistics the last visits counted, under their own key. A record that cannot be used is
+  // moved aside as a kept game is, and counting starts afresh; where it cannot be moved, or the
+  // store will not keep the record later, the figures count on for this visit only.
+  read_statistics() {
+    const key = kintrelStore.key('statisticsKey');
+    this.keeps_statistics = true;
+    const text = kintrelStore.get(key);
+    if (text === null)
+      return;
+    const problem = this.game.read_statistics([text]);
+    if (problem === '')
+      return;
+    if (kintrelStore.set(`${key}/kept aside ${new Date().toISOString()}`, text))
+      kintrelStore.remove(key);
+    else
+      this.keeps_statistics = false;
+    this.tell(problem);
+  },
+
+  // The statistics after a game was counted or they were reset. The player hears once when the
+  // store would not keep them.
+  keep_statistics() {
+    const record = this.game.take_statistics();
+    if (record === '' || !this.keeps_statistics)
+      return;
+    if (!kintrelStore.set(kintrelStore.key('statisticsKey'), record)) {
+      this.keeps_statistics = false;
+      this.tell(this.game.texts([this.el['statistics-table'].dataset.notKept])[0]);
+    }
   },
 
   // The game in progress, kept on every change; an ended game is over and keeps nothing.
@@ -324,7 +359,7 @@ const kintrelPage = {
   // level buttons, and the widest control. Each keeps its own size in either layout.
   controls_size() {
     const row = [this.el['help-button'], ...this.radios.map((radio) => radio.parentElement)];
-    const all = [...row, ...this.buttons.map((b) => b.button)];
+    const all = [...row, this.el.menu, ...this.buttons.map((b) => b.button)];
     return [Math.ceil(Math.max(...row.map((el) => el.getBoundingClientRect().height))),
             Math.ceil(Math.max(...all.map((el) => el.getBoundingClientRect().width)))];
   },
@@ -470,9 +505,15 @@ const kintrelPage = {
     }
     this.announce();
     this.show_available();
-    this.keep_game();
+    if (r.repaint)
+      this.keep_game();
+    this.keep_statistics();
+    if (r.copy)
+      this.copy(this.game.copied(), r.share);
     if (r.open_help)
       this.open_help();
+    if (r.open_statistics)
+      this.open_statistics();
     if (r.end !== undefined)
       this.end(r.end);
     return r.handled;
@@ -524,6 +565,8 @@ const kintrelPage = {
     const level = this.game.end_game(how, checked);
     if (level !== null)
       kintrelStore.write(level);
+    this.keep_statistics();
+    this.close_menu(false);
     if (how === Module.ending.suspended) {
       this.keep_game();
       return;
@@ -571,6 +614,81 @@ const kintrelPage = {
     }
   },
 
+  // A text on the clipboard, or, for a share where the system has a share sheet, there. A
+  // clipboard the browser refuses (no permission) or a share sheet the player closes changes
+  // nothing.
+  copy(text, share) {
+    if (share && navigator.share) {
+      navigator.share({ text }).catch(() => {});
+      return;
+    }
+    if (navigator.clipboard)
+      navigator.clipboard.writeText(text).catch(() => {});
+  },
+
+  menu_open() { return !this.el['menu-list'].hidden; },
+
+  // The menu opens under its heading, each entry enabled as the session says.
+  open_menu() {
+    if (!this.playing())
+      return;
+    this.el['menu-heading'].textContent = this.game.puzzle_heading();
+    this.show_available();
+    this.el['menu-list'].hidden = false;
+    this.el.menu.setAttribute('aria-expanded', 'true');
+  },
+
+  // `refocus`: the focus goes back to the menu's button (Escape), rather than staying where the
+  // player moved it.
+  close_menu(refocus) {
+    if (!this.menu_open())
+      return;
+    const inside = this.el['menu-list'].contains(document.activeElement);
+    this.el['menu-list'].hidden = true;
+    this.el.menu.setAttribute('aria-expanded', 'false');
+    if (refocus || inside)
+      this.el.menu.focus();
+  },
+
+  // The view shows the figures as they are now, in the session's language, the chart of the
+  // level in play first.
+  open_statistics() {
+    if (!this.playing() || this.el.statistics.open)
+      return;
+    this.close_menu(false);
+    this.el['chart-level'].value = String(this.game.level());
+    this.show_statistics();
+    this.el.statistics.showModal();
+  },
+
+  show_statistics() {
+    const cells = this.game.statistics_cells();
+    const rows = Array.from(this.el['statistics-table'].tBodies[0].rows);
+    const per_row = cells.length / rows.length;
+    rows.forEach((row, level) => {
+      Array.from(row.cells).slice(1).forEach((cell, i) => {
+        cell.textContent = cells[level * per_row + i];
+      });
+    });
+    this.show_chart();
+  },
+
+  show_chart() {
+    const level = Number(this.el['chart-level'].value);
+    const chart = this.el.chart;
+    // The picture is the module's own markup, at the size the game shows it everywhere.
+    chart.innerHTML = this.game.solve_chart(level, Number(chart.dataset.width),
+                                            Number(chart.dataset.height));
+    this.el['chart-text'].textContent = this.game.solve_times_text(level);
+  },
+
+  // Reset asks first; keeping the statistics is the answer Escape and Enter give.
+  ask_reset() {
+    const question = this.el['reset-question'];
+    question.returnValue = '';
+    question.showModal();
+  },
+
   // Where the keyboard focus is, in the session's words.
   focus_place() {
     const e = document.activeElement;
@@ -579,7 +697,7 @@ const kintrelPage = {
       return place.levels;
     if (e === this.el['help-button'])
       return place.help_button;
-    if (this.buttons.some((b) => b.button === e))
+    if (this.buttons.some((b) => b.button === e) || e === this.el.menu)
       return place.push_button;
     if (this.el.help.open)
       return place.help_picture;
@@ -620,6 +738,17 @@ const kintrelPage = {
       // The browser's own help page never opens over the page.
       if (event.key === 'F1')
         event.preventDefault();
+      return;
+    }
+    // The statistics and their question are the page's own dialogs: their keys are theirs.
+    if (this.el.statistics.open || this.el['reset-question'].open) {
+      if (event.key === 'F1')
+        event.preventDefault();
+      return;
+    }
+    if (event.key === 'Escape' && this.menu_open()) {
+      this.close_menu(true);
+      event.preventDefault();
       return;
     }
     if (document.activeElement === this.el.board && !this.game.board_focused())
@@ -679,6 +808,27 @@ const kintrelPage = {
       });
     });
     this.el['help-button'].addEventListener('click', () => this.open_help());
+    this.el.menu.addEventListener('click', () => {
+      if (this.menu_open())
+        this.close_menu(false);
+      else
+        this.open_menu();
+    });
+    // An entry chosen closes the menu before its command runs; a press anywhere else closes it.
+    this.el['menu-list'].addEventListener('click', () => this.close_menu(false), true);
+    document.addEventListener('pointerdown', (event) => {
+      if (this.menu_open() && !this.el.menu.parentElement.contains(event.target))
+        this.close_menu(false);
+    });
+    this.el['chart-level'].addEventListener('change', () => this.show_chart());
+    this.el['reset-statistics'].addEventListener('click', () => this.ask_reset());
+    this.el['reset-question'].addEventListener('close', () => {
+      if (this.el['reset-question'].returnValue !== 'reset' || !this.game)
+        return;
+      this.game.reset_statistics();
+      this.keep_statistics();
+      this.show_statistics();
+    });
     // A close event that comes after the picture was opened again belongs to the earlier visit.
     this.el.help.addEventListener('close', () => {
       if (!this.el.help.open)

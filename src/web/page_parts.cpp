@@ -2,12 +2,15 @@
 // the game's own tables as CMake variables, which the build writes into the page, so that a
 // visitor's browser lays the page out before the module has arrived. Every text in the player's
 // language is written in English, the catalog's key, on an element that says so (data-catalog).
+#include "model/levels.hpp"
 #include "session/catalog.hpp"
 #include "session/commands.hpp"
 #include "session/control_layout.hpp"
 #include "session/game_session.hpp"
 #include "session/help_picture.hpp"
+#include "session/statistics_texts.hpp"
 #include "session/texts.hpp"
+#include "view/solve_chart.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -122,6 +125,7 @@ constexpr session::front_end page = session::front_end::web;
 std::string control_style() {
     const session::base_units units = session::win32_base_units_96dpi;
     const int client_height = session::to_pixels(session::game_client, units).height;
+    const int client_width = session::to_pixels(session::game_client, units).width;
     std::string css = ":root { --level-text: " + css_colour(session::level_text_colour) +
                       "; --level-background: " + css_colour(session::level_background_colour) +
                       "; --touch: " + px(session::touch_target_size) +
@@ -140,6 +144,14 @@ std::string control_style() {
             break;
         case session::control_kind::push_button:
         case session::control_kind::default_push_button: {
+            if (c.right_anchored) {
+                // It keeps its distance from the right edge, and grows to the left.
+                css += "#puzzle-menu { right: " + px(client_width - r.x - r.width) +
+                       "; top: " + px(r.y) + "; }\n" + selector + " { min-width: " + px(r.width) +
+                       "; min-height: " + px(std::max(r.height, session::touch_target_size)) +
+                       "; }\n";
+                break;
+            }
             const auto at = std::find(row.begin(), row.end(), *c.does) - row.begin();
             css += selector + " { min-width: " + px(r.width) +
                    "; min-height: " + px(std::max(r.height, session::touch_target_size)) +
@@ -178,7 +190,7 @@ std::string row_controls() {
     std::string buttons;
     std::string notice;
     for (const session::control& c : session::game_controls) {
-        if (!session::makes(page, c))
+        if (!session::makes(page, c) || c.right_anchored)
             continue;
         if (c.does) {
             const std::string keys = session::key_shortcuts(page, *c.does);
@@ -193,6 +205,78 @@ std::string row_controls() {
     return "<div id=\"row\">\n" + buttons + "  </div>\n" + notice;
 }
 
+// A push button that runs a command of the table, with its keys.
+std::string command_button(session::command what, std::string_view attributes) {
+    const session::command_info& c = session::info(what);
+    const std::string keys = session::key_shortcuts(page, what);
+    return "<button type=\"button\" " + std::string(attributes) + " data-command=\"" +
+           std::string(c.name) + "\"" +
+           (keys.empty() ? "" : " aria-keyshortcuts=\"" + keys + "\"") + mark("text") + ">" +
+           catalog_text(c.caption) + "</button>";
+}
+
+// The puzzle menu: its button, then its list under a heading that names the board. It opens and
+// closes in place, a list of push buttons the tab order runs through.
+std::string menu_controls() {
+    const session::command_info& menu = session::info(session::command::puzzle_menu);
+    std::string entries;
+    for (const session::command what : session::menu_entries(page))
+        entries += "    " + command_button(what, "class=\"entry\"") + "\n";
+    return "<div id=\"puzzle-menu\">\n    <button id=\"" + std::string(menu.name) +
+           "\" type=\"button\" aria-expanded=\"false\" aria-controls=\"menu-list\"" + mark("text") +
+           ">" + catalog_text(menu.caption) +
+           "</button>\n    <div id=\"menu-list\" hidden>\n    <p id=\"menu-heading\"></p>\n" +
+           entries + "    </div>\n  </div>";
+}
+
+// The statistics view: a row of figures per level, the chart of one level's latest solve times
+// with the same times as a sentence, and Reset statistics, which asks first.
+std::string statistics_view() {
+    namespace t = session::texts;
+    std::string headers = "<td></td>";
+    for (const char* header : t::statistics_headers)
+        headers += "<th scope=\"col\"" + mark("text") + ">" + catalog_text(header) + "</th>";
+    std::string rows;
+    std::string options;
+    for (std::size_t level = 0; level < std::size(model::levels); ++level) {
+        const std::string name = catalog_text(model::levels[level].name);
+        rows += "      <tr><th scope=\"row\"" + mark("text") + ">" + name + "</th>";
+        for (std::size_t i = 0; i < std::size(t::statistics_headers); ++i)
+            rows += "<td></td>";
+        rows += "</tr>\n";
+        options += "<option value=\"" + std::to_string(level) + "\"" + mark("text") + ">" + name +
+                   "</option>";
+    }
+    return "<dialog id=\"statistics\" aria-labelledby=\"statistics-title\">\n"
+           "  <h2 id=\"statistics-title\"" +
+           mark("text") + ">" + catalog_text(t::statistics_title) +
+           "</h2>\n  <div class=\"table-room\"><table id=\"statistics-table\" "
+           "aria-labelledby=\"statistics-title\" data-not-kept=\"" +
+           catalog_text(t::statistics_not_kept) + "\">\n    <thead><tr>" + headers +
+           "</tr></thead>\n    <tbody>\n" + rows +
+           "    </tbody>\n  </table></div>\n  <p class=\"chart-row\"><label for=\"chart-level\"" +
+           mark("text") + ">" + catalog_text(t::chart_level_label) +
+           "</label> <select id=\"chart-level\">" + options +
+           "</select></p>\n  <div id=\"chart\" data-width=\"" + std::to_string(view::chart_width) +
+           "\" data-height=\"" + std::to_string(view::chart_height) +
+           "\" role=\"img\" aria-label=\"" + catalog_text(t::solve_chart_name) +
+           "\" aria-describedby=\"chart-text\"" + mark("aria-label") +
+           "></div>\n  <p id=\"chart-text\" class=\"visually-hidden\"></p>\n"
+           "  <form method=\"dialog\" class=\"buttons\">\n    <button id=\"reset-statistics\" "
+           "type=\"button\"" +
+           mark("text") + ">" + catalog_text(t::reset_statistics) +
+           "</button>\n    <button id=\"close-statistics\" value=\"close\" autofocus" +
+           mark("text") + ">" + catalog_text(t::close_statistics) +
+           "</button>\n  </form>\n</dialog>\n"
+           "<dialog id=\"reset-question\" aria-labelledby=\"reset-question-text\">\n"
+           "  <p id=\"reset-question-text\"" +
+           mark("text") + ">" + catalog_text(t::reset_question) +
+           "</p>\n  <form method=\"dialog\" class=\"buttons\">\n    <button value=\"reset\"" +
+           mark("text") + ">" + catalog_text(t::reset_statistics) +
+           "</button>\n    <button value=\"keep\" autofocus" + mark("text") + ">" +
+           catalog_text(t::keep_statistics) + "</button>\n  </form>\n</dialog>";
+}
+
 } // namespace
 
 int main() {
@@ -201,6 +285,8 @@ int main() {
     set("CONTROL_STYLE", control_style());
     set("LEVEL_CONTROLS", level_controls());
     set("ROW_CONTROLS", row_controls());
+    set("MENU_CONTROLS", menu_controls());
+    set("STATISTICS_VIEW", statistics_view());
     // The board takes the keys-only commands' keys.
     std::string board_keys;
     for (const session::command_info& c : session::commands)
@@ -212,6 +298,9 @@ int main() {
                           std::string(key::section) + "/" + std::string(key::value)));
     // The game in progress beside the level, under the company's and the program's names.
     set("GAME_KEY", html(std::string(key::company) + "/" + std::string(key::program) + "/Game"));
+    // And the statistics' record, in the one format every front end keeps them in.
+    set("STATISTICS_KEY",
+        html(std::string(key::company) + "/" + std::string(key::program) + "/Statistics"));
     set("TEXT_BOARD", catalog_text(t::board_name));
     set("TEXT_BOARD_ROLE", catalog_text(t::board_role));
     set("TEXT_HELP_TITLE", html(t::help_title));

@@ -4,7 +4,32 @@
 namespace kintrel::web {
 
 web_game::web_game(model::random_source source)
-    : game_session(std::move(source), session::steady_milliseconds, session::front_end::web) {}
+    : game_session(std::move(source), session::steady_milliseconds, session::front_end::web) {
+    set_result_sink([this](const session::game_result& result) {
+        statistics_.record(result);
+        statistics_changed_ = true;
+    });
+}
+
+std::optional<session::record_problem> web_game::read_statistics(std::string_view record) {
+    session::record_reading reading = session::read_record(record);
+    if (reading.problem)
+        return reading.problem;
+    statistics_ = reading.figures;
+    return std::nullopt;
+}
+
+std::optional<std::string> web_game::take_statistics() {
+    if (!statistics_changed_)
+        return std::nullopt;
+    statistics_changed_ = false;
+    return session::write_record(statistics_);
+}
+
+void web_game::reset_statistics() {
+    statistics_ = {};
+    statistics_changed_ = true;
+}
 
 canvas_context& web_game::canvas() {
     static canvas_context page_canvas;

@@ -242,7 +242,7 @@ for (const [locale, code] of page_languages)
         const key = (p) => `${p.colour} ${p.x},${p.y}`;
         expect(squares.map(key).sort()).toEqual(blobs.map(key).sort());
         const controls = await control_boxes(page);
-        expect(controls.length).toBe(10);
+        expect(controls.length).toBe(11); // "?", the levels, the row, the notice and Puzzle
         expect_controls_clear(controls, blobs, { x: 0, y: 0, w: l.width, h: l.height });
         // The row after a size change, with the notice gone.
         await page.setViewportSize({ width: l.width + 1, height: l.height });

@@ -91,7 +91,7 @@ for (const s of screens)
           // No control's box covers any blob or another control, and each caption fits.
           const controls = await control_boxes(page);
           // "?", three level buttons, Exit, New, Reset, Undo, Redo and the notice.
-          expect(controls.length).toBe(10);
+          expect(controls.length).toBe(11); // "?", the levels, the row, the notice and Puzzle
           expect_controls_clear(controls, expected,
                                 { x: 0, y: 0, w: page_size[0], h: page_size[1] });
           expect(errors).toEqual([]);
@@ -243,7 +243,7 @@ for (const p of phones)
       // No control's box covers a blob or another control, and each one stands inside the
       // viewport's width.
       const controls = await control_boxes(page);
-      expect(controls.length).toBe(10);
+      expect(controls.length).toBe(11); // "?", the levels, the row, the notice and Puzzle
       const height = await page.evaluate(() => document.body.scrollHeight);
       expect_controls_clear(controls, blob_boxes(box, p.n),
                             { x: 0, y: 0, w: p.width, h: height });
