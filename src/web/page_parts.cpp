@@ -250,11 +250,11 @@ std::string statistics_view() {
     return "<dialog id=\"statistics\" aria-labelledby=\"statistics-title\">\n"
            "  <h2 id=\"statistics-title\"" +
            mark("text") + ">" + catalog_text(t::statistics_title) +
-           "</h2>\n  <div class=\"table-room\"><table id=\"statistics-table\" "
+           "</h2>\n  <table id=\"statistics-table\" "
            "aria-labelledby=\"statistics-title\" data-not-kept=\"" +
            catalog_text(t::statistics_not_kept) + "\">\n    <thead><tr>" + headers +
            "</tr></thead>\n    <tbody>\n" + rows +
-           "    </tbody>\n  </table></div>\n  <p class=\"chart-row\"><label for=\"chart-level\"" +
+           "    </tbody>\n  </table>\n  <p class=\"chart-row\"><label for=\"chart-level\"" +
            mark("text") + ">" + catalog_text(t::chart_level_label) +
            "</label> <select id=\"chart-level\">" + options +
            "</select></p>\n  <div id=\"chart\" data-width=\"" + std::to_string(view::chart_width) +

@@ -1,5 +1,5 @@
-// The page for everyone: axe-core's WCAG 2.2 AA rules in each state of the game and in each of
-// its languages, the board's state in Chromium's accessibility tree before and after a toggle,
+// The page for everyone: axe-core's WCAG 2.2 AA rules in each state of the game (its puzzle menu
+// and statistics open among them) and in each of its languages, the board's state in Chromium's accessibility tree before and after a toggle,
 // and a whole puzzle solved by keyboard alone, with no hint and no pointer.
 import { test, expect } from '@playwright/test';
 import { createRequire } from 'node:module';
@@ -28,10 +28,23 @@ for (const { viewport, locale, code } of audits)
   test.describe(`at ${viewport.width} x ${viewport.height} in ${code}`, () => {
     test.use({ viewport, locale });
 
-    test('axe-core finds nothing: started, help open, ended', async ({ page }) => {
+    test('axe-core finds nothing: started, menu and statistics open, help open, ended',
+         async ({ page }) => {
       const errors = collect_errors(page);
       await open(page, '2');
       expect(await violations(page), 'started').toEqual([]);
+      // A game counted, so that the table and the chart have figures and a bar.
+      await page.evaluate(() => {
+        while (!kintrelPage.game.solved())
+          kintrelPage.apply(kintrelPage.game.hint());
+      });
+      await page.locator('#menu').click();
+      expect(await violations(page), 'menu open').toEqual([]);
+      await page.locator('.entry[data-command="statistics"]').click();
+      await expect(page.locator('#chart svg')).toBeVisible();
+      expect(await violations(page), 'statistics open').toEqual([]);
+      await page.keyboard.press('Escape');
+      await expect(page.locator('#statistics')).toBeHidden();
       await page.keyboard.press('F1');
       await expect(page.locator('#help-picture')).toHaveJSProperty('complete', true);
       expect(await violations(page), 'help open').toEqual([]);
