@@ -33,8 +33,12 @@ mergeInto(LibraryManager.library, {
       return f;
     },
   },
-  // The page measures the stock font before the module has come, so the first board does not.
-  $kintrelCanvas__postset: 'Module["prepareCanvas"] = (ctx) => kintrelCanvas.font(ctx, 0);',
+  // The page has the stock font and the board's others (their sizes in pixels) made and measured
+  // before the module has come, so the first board does not: a font of a new size costs the
+  // browser a round trip to its font service.
+  $kintrelCanvas__postset:
+    'Module["prepareCanvas"] = (ctx, sizes) => [0, ...sizes].forEach((pixels) => ' +
+    'kintrelCanvas.font(ctx, pixels));',
 
   // The backing store's size, and the scale at which the context draws the page's CSS pixels.
   kintrel_canvas_geometry: function (size, scale) {

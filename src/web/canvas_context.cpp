@@ -23,9 +23,6 @@ namespace kintrel::web {
 
 namespace {
 
-// The page's canvas works in CSS pixels, 96 to the inch.
-constexpr int css_dpi = 96;
-
 // A board shows well under a thousand lines; when a change of size has left this many shapes
 // kept, they all go and the lines now on show are kept afresh.
 constexpr std::size_t most_kept_lines = 4096;

@@ -130,28 +130,26 @@ const kintrelPage = {
 
   document_ready() {
     this.init();
-    kintrelNextTask(() => this.prepare());
     this.document_read = true;
     if (this.module_loaded)
       this.first_start();
+    else
+      this.prepare();
   },
 
-  // While the module is still on its way the page has time to spare: it reads the store, gives
-  // the board's canvas its backing store at the viewport's size, and has the stock font
-  // measured, so the first board does none of that.
+  // While the module is still on its way the page has time to spare: it reads the store, lays
+  // the page out, gives the board's canvas its backing store at the viewport's size, and has the
+  // board's fonts made and measured (data-fonts: the sizes besides the stock one), so the first
+  // board does none of that. All of it at once, as the document is read: in a task of its own it
+  // would wait behind the browser's loading work, and mostly come after the module, in the first
+  // board's time.
   prepare() {
-    if (this.game)
-      return; // the module came first
     this.stored_text = kintrelStore.read();
     const board = this.el.board;
     board.width = Math.round(board.clientWidth * window.devicePixelRatio);
     board.height = Math.round(board.clientHeight * window.devicePixelRatio);
     Module.canvasContext.fillRect(0, 0, board.width, board.height);
-    // The font in a task of its own: neither half holds the page long.
-    kintrelNextTask(() => {
-      if (!this.game)
-        Module.prepareCanvas(Module.canvasContext);
-    });
+    Module.prepareCanvas(Module.canvasContext, board.dataset.fonts.split(' ').map(Number));
   },
 
   first_start() {

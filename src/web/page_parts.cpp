@@ -10,7 +10,9 @@
 #include "session/help_picture.hpp"
 #include "session/statistics_texts.hpp"
 #include "session/texts.hpp"
+#include "view/board_painter.hpp"
 #include "view/solve_chart.hpp"
+#include "web/canvas_context.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -293,6 +295,9 @@ int main() {
         if (c.where == session::placement::keys_only && session::offers(page, c.what))
             board_keys += (board_keys.empty() ? "" : " ") + session::key_shortcuts(page, c.what);
     set("BOARD_KEYS", board_keys);
+    // The board's font other than the stock one, in pixels: the page has it made while the
+    // module is still on its way.
+    set("BOARD_FONTS", std::to_string(gfx::point_pixels(view::title_tenths, web::css_dpi)));
     namespace key = session::stored_level_key;
     set("LEVEL_KEY", html(std::string(key::company) + "/" + std::string(key::program) + "/" +
                           std::string(key::section) + "/" + std::string(key::value)));

@@ -8,7 +8,7 @@
 import { chromium } from 'playwright-core';
 import { chromium_path } from './chromium.mjs';
 import { execFile } from 'node:child_process';
-import { copyFile, mkdtemp, rm } from 'node:fs/promises';
+import { copyFile, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { promisify } from 'node:util';
 import { dirname, join, resolve } from 'node:path';
@@ -27,11 +27,18 @@ const row = (name, v) => console.log(`  ${name.padEnd(46)} median ${fmt(median(v
 
 const game = await serve(site);
 const floor = await serve(resolve(here, 'bench'));
-// The floor of the game's shape beside a copy of the game's module, in a folder of its own.
+// The floor of the game's shape beside a copy of the game's module, in a folder of its own. Its
+// script paints with the black page's own statements, written in where it names them.
 const shape_dir = await mkdtemp(join(tmpdir(), 'kintrel-bench-floor-'));
-for (const [from, file] of [[resolve(here, 'bench'), 'floor.html'],
-                            [resolve(here, 'bench'), 'floor.js'], [site, 'index.wasm']])
+for (const [from, file] of [[resolve(here, 'bench'), 'floor.html'], [site, 'index.wasm']])
   await copyFile(join(from, file), join(shape_dir, file));
+const black_script = (await readFile(resolve(here, 'bench/black.html'), 'utf8'))
+  .match(/<script>\n([^]*?)<\/script>/)[1];
+const floor_script = await readFile(resolve(here, 'bench/floor.js'), 'utf8');
+const black_place = "  /* black.html's script */\n";
+if (!floor_script.includes(black_place))
+  throw new Error(`floor.js has no ${black_place.trim()}`);
+await writeFile(join(shape_dir, 'floor.js'), floor_script.replace(black_place, () => black_script));
 const shape = await serve(shape_dir);
 const black_url = floor.url + 'black.html';
 const shape_url = shape.url + 'floor.html';

@@ -1,6 +1,7 @@
 // The floor page's script: the game's index.wasm fetched as the game's page fetches it, compiled
 // while it downloads and instantiated, each of its imports a stub that nothing calls (the module
-// runs none of its code), then the canvas painted black.
+// runs none of its code), then the canvas painted black by black.html's own script, which the
+// bench writes in where this one names it, as it copies the page: both floors paint alike.
 const kintrelFloorImports = (module) => {
   const imports = {};
   for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
@@ -15,11 +16,5 @@ const kintrelFloorImports = (module) => {
   const module = await WebAssembly.compileStreaming(
     fetch('index.wasm', { credentials: 'same-origin' }));
   await WebAssembly.instantiate(module, kintrelFloorImports(module));
-  const board = document.getElementById('board');
-  board.width = Math.round(board.clientWidth * devicePixelRatio);
-  board.height = Math.round(board.clientHeight * devicePixelRatio);
-  const ctx = board.getContext('2d', { alpha: false });
-  ctx.fillStyle = '#000';
-  ctx.fillRect(0, 0, board.width, board.height);
-  performance.mark('kintrel-first-board');
+  /* black.html's script */
 })();
