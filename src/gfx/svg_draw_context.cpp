@@ -29,8 +29,10 @@ void add_rect(std::string& out, const rect& r, color fill) {
         .append("\"/>");
 }
 
-// Text as markup: the characters markup gives a meaning become references.
-void add_escaped(std::string& out, std::string_view text) {
+} // namespace
+
+std::string markup_text(std::string_view text) {
+    std::string out;
     for (const char c : text) {
         switch (c) {
         case '&':
@@ -49,9 +51,8 @@ void add_escaped(std::string& out, std::string_view text) {
             out += c;
         }
     }
+    return out;
 }
-
-} // namespace
 
 void svg_draw_context::fill_rect(const rect& r, color fill) {
     add_rect(shapes_, r, fill);
@@ -78,7 +79,7 @@ void svg_draw_context::text(point at, std::string_view text, int point_tenths, c
         .append("\" fill=\"")
         .append(colour_of(ink))
         .append("\">");
-    add_escaped(shapes_, text);
+    shapes_ += markup_text(text);
     shapes_.append("</text>");
 }
 

@@ -6,8 +6,12 @@
 #include "gfx/raster.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace kintrel::gfx {
+
+// Text as markup (SVG, HTML): the characters markup gives a meaning become references.
+std::string markup_text(std::string_view text);
 
 class svg_draw_context final : public draw_context {
   public:

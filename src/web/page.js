@@ -242,43 +242,35 @@ const kintrelPage = {
     this.play();
   },
 
-  // The game the last visit left comes back where it was: board, lines, clock and history. A
-  // record that is damaged, from a newer version or not ours is never played and never
-  // overwritten: it is moved aside under a key of its own, and the player is told in one line.
-  // Where it cannot be moved (a full store), the page keeps no game this visit.
+  // The game the last visit left comes back where it was: board, lines, clock and history.
   restore_game() {
-    const key = kintrelStore.key('gameKey');
-    this.keeps_game = true;
-    const text = kintrelStore.get(key);
-    if (text === null)
-      return;
-    const problem = this.game.restore_game([text]);
-    if (problem === '')
-      return;
-    if (kintrelStore.set(`${key}/kept aside ${new Date().toISOString()}`, text))
-      kintrelStore.remove(key);
-    else
-      this.keeps_game = false;
-    this.tell(problem);
+    this.keeps_game = this.read_record(kintrelStore.key('gameKey'),
+                                       (texts) => this.game.restore_game(texts));
   },
 
-  // The statistics the last visits counted, under their own key. A record that cannot be used is
-  // moved aside as a kept game is, and counting starts afresh; where it cannot be moved, or the
-  // store will not keep the record later, the figures count on for this visit only.
-  read_statistics() {
-    const key = kintrelStore.key('statisticsKey');
-    this.keeps_statistics = true;
+  // A record the page keeps under `key` (a game, the statistics), given to `read` (as a list of
+  // one text), the module's reader, which answers '' or the line that tells the player why it cannot be used. Such a
+  // record is never used and never overwritten: it is moved aside under a key of its own, and the
+  // player told. False where it cannot be moved (a full store): the page then keeps no record
+  // under the key this visit.
+  read_record(key, read) {
     const text = kintrelStore.get(key);
     if (text === null)
-      return;
-    const problem = this.game.read_statistics([text]);
+      return true;
+    const problem = read([text]);
     if (problem === '')
-      return;
-    if (kintrelStore.set(`${key}/kept aside ${new Date().toISOString()}`, text))
-      kintrelStore.remove(key);
-    else
-      this.keeps_statistics = false;
+      return true;
     this.tell(problem);
+    if (!kintrelStore.set(`${key}/kept aside ${new Date().toISOString()}`, text))
+      return false;
+    kintrelStore.remove(key);
+    return true;
+  },
+
+  // The statistics the last visits counted, under their own key.
+  read_statistics() {
+    this.keeps_statistics = this.read_record(kintrelStore.key('statisticsKey'),
+                                             (texts) => this.game.read_statistics(texts));
   },
 
   // The statistics after a game was counted or they were reset. The player hears once when the

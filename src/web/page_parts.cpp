@@ -2,6 +2,7 @@
 // the game's own tables as CMake variables, which the build writes into the page, so that a
 // visitor's browser lays the page out before the module has arrived. Every text in the player's
 // language is written in English, the catalog's key, on an element that says so (data-catalog).
+#include "gfx/svg_draw_context.hpp"
 #include "model/levels.hpp"
 #include "session/catalog.hpp"
 #include "session/commands.hpp"
@@ -25,28 +26,9 @@ namespace {
 
 using namespace kintrel;
 
-// Text as HTML: the characters markup gives a meaning to become references.
+// Text as HTML.
 std::string html(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return gfx::markup_text(text);
 }
 
 // One set() line; the value goes inside a quoted CMake argument.

@@ -25,17 +25,23 @@ export function url() {
   return process.env.KINTREL_WEB_URL;
 }
 
-// Opens the page with the stored level as given: undefined leaves the store empty.
-export async function open(page, stored) {
+// Opens the page with the store holding the text under the key and nothing else: undefined
+// leaves the store empty.
+export async function open_with(page, key, text) {
   // Any page of the origin will do to set its storage before the game reads it.
   await page.goto(url() + 'no-such-page');
   await page.evaluate(([key, value]) => {
     localStorage.clear();
     if (value !== undefined)
       localStorage.setItem(key, value);
-  }, [LEVEL_KEY, stored]);
+  }, [key, text]);
   await page.goto(url());
   await ready(page);
+}
+
+// Opens the page with the stored level as given.
+export async function open(page, stored) {
+  await open_with(page, LEVEL_KEY, stored);
 }
 
 // Stops the page's clock at `at` before the page loads. Installed, the clock runs in real time

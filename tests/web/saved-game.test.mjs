@@ -2,7 +2,7 @@
 // lines, hints, clock and history; Exit ends it; a damaged, newer or foreign record is moved aside
 // and told, never played or overwritten; a store that refuses costs the record, never the game.
 import { test, expect } from '@playwright/test';
-import { collect_errors, ready, url } from './kintrel.mjs';
+import { collect_errors, open_with, ready, url } from './kintrel.mjs';
 
 const GAME_KEY = 'Tallow Brightmesh/kintrel/Game';
 
@@ -12,16 +12,7 @@ const state = (page) => page.evaluate(() => {
            hints: g.hints_used(), seconds: g.elapsed_seconds(), undo: g.available(Module.command.undo) };
 });
 
-async function fresh(page, record) {
-  await page.goto(url() + 'no-such-page');
-  await page.evaluate(([key, text]) => {
-    localStorage.clear();
-    if (text !== undefined)
-      localStorage.setItem(key, text);
-  }, [GAME_KEY, record]);
-  await page.goto(url());
-  await ready(page);
-}
+const fresh = (page, record) => open_with(page, GAME_KEY, record);
 
 // Some moves: a hint, a line by the keyboard, and one undone.
 async function play_some(page) {

@@ -3,20 +3,11 @@
 // chart; Reset asks first; a record that cannot be used is moved aside and told, and a store that
 // refuses costs the statistics, never the game.
 import { test, expect } from '@playwright/test';
-import { collect_errors, ready, url } from './kintrel.mjs';
+import { collect_errors, open_with, ready, url } from './kintrel.mjs';
 
 const STATISTICS_KEY = 'Tallow Brightmesh/kintrel/Statistics';
 
-async function fresh(page, record) {
-  await page.goto(url() + 'no-such-page');
-  await page.evaluate(([key, text]) => {
-    localStorage.clear();
-    if (text !== undefined)
-      localStorage.setItem(key, text);
-  }, [STATISTICS_KEY, record]);
-  await page.goto(url());
-  await ready(page);
-}
+const fresh = (page, record) => open_with(page, STATISTICS_KEY, record);
 
 // Hints until the board is solved.
 async function solve(page) {
