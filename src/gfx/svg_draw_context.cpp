@@ -1,15 +1,21 @@
 // SVG markup for the drawing interface's calls.
 #include "gfx/svg_draw_context.hpp"
 
-#include <cstdio>
+#include <initializer_list>
 
 namespace kintrel::gfx {
 
 namespace {
 
+// "#rrggbb". Written by hand: the formatted-print family would add about 9 KB to the page's
+// module.
 std::string colour_of(color c) {
-    char out[8];
-    std::snprintf(out, sizeof out, "#%02x%02x%02x", c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu);
+    constexpr char digits[] = "0123456789abcdef";
+    std::string out = "#";
+    for (const unsigned channel : {c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu}) {
+        out += digits[channel >> 4];
+        out += digits[channel & 0xFu];
+    }
     return out;
 }
 
