@@ -249,9 +249,9 @@ const kintrelPage = {
   },
 
   // A record the page keeps under `key` (a game, the statistics), given to `read` (as a list of
-  // one text), the module's reader, which answers '' or the line that tells the player why it cannot be used. Such a
-  // record is never used and never overwritten: it is moved aside under a key of its own, and the
-  // player told. False where it cannot be moved (a full store): the page then keeps no record
+  // one text), the module's reader, which answers '' or the line that tells the player why it
+  // cannot be used. Such a record is never used and never overwritten: it is moved aside under a
+  // key of its own, and the player told. False where it cannot be moved (a full store): the page then keeps no record
   // under the key this visit.
   read_record(key, read) {
     const text = kintrelStore.get(key);
@@ -495,9 +495,11 @@ const kintrelPage = {
     }
     this.announce();
     this.show_available();
-    if (r.repaint)
+    // Statistics change only with a game's result, which the game reports with a repaint.
+    if (r.repaint) {
       this.keep_game();
-    this.keep_statistics();
+      this.keep_statistics();
+    }
     if (r.copy)
       this.copy(this.game.copied(), r.share);
     if (r.open_help)
