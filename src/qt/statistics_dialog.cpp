@@ -55,8 +55,7 @@ void solve_chart_widget::show_times(std::vector<std::int32_t> seconds) {
 void solve_chart_widget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     qt_draw_context dc(painter);
-    view::paint_solve_chart(dc, {0, 0, width(), height()}, times_, session::median_tenths(times_),
-                            session::texts::chart_scale_label(lang_, times_));
+    session::texts::paint_solve_chart(dc, {0, 0, width(), height()}, lang_, times_);
 }
 
 statistics_dialog::statistics_dialog(statistics_keeper& keeper, session::language lang,

@@ -1,8 +1,9 @@
-// The statistics' figures and the chart's sentence, put together from the catalog's texts in the
-// player's language.
+// The statistics' figures, the chart and its sentence, put together from the catalog's texts in
+// the player's language.
 #include "session/statistics_texts.hpp"
 
 #include "session/texts.hpp"
+#include "view/solve_chart.hpp"
 
 #include <algorithm>
 
@@ -39,6 +40,12 @@ std::string chart_scale_label(language lang, std::span<const std::int32_t> secon
     const auto slowest = std::max_element(seconds.begin(), seconds.end());
     return slowest == seconds.end() ? std::string()
                                     : seconds_figure(lang, std::int64_t{*slowest} * 10);
+}
+
+void paint_solve_chart(gfx::draw_context& dc, gfx::rect area, language lang,
+                       std::span<const std::int32_t> seconds) {
+    view::paint_solve_chart(dc, area, seconds, median_tenths(seconds),
+                            chart_scale_label(lang, seconds));
 }
 
 const char* stored_statistics_problem(record_problem why) {

@@ -1,7 +1,8 @@
-// The statistics' texts: the figures as a player reads them, the chart's numbers as one sentence
-// for a screen reader, and what a front end says about its stored record.
+// The statistics' texts: the figures as a player reads them, the chart with its scale and its
+// numbers as one sentence for a screen reader, and what a front end says about its stored record.
 #pragma once
 
+#include "gfx/draw_context.hpp"
 #include "session/catalog.hpp"
 #include "session/record_problem.hpp"
 #include "session/statistics.hpp"
@@ -47,6 +48,11 @@ std::string chart_scale_label(language lang, std::span<const std::int32_t> secon
 // The chart's numbers read aloud, oldest first: "The last 3 solve times in seconds, oldest first:
 // 40, 52 and 31."; "No solve times yet." for none.
 std::string solve_times_text(language lang, std::span<const std::int32_t> seconds);
+
+// Paints the chart of these solve times, in seconds oldest first, in the area: their median and
+// their scale as the player reads it, on every front end.
+void paint_solve_chart(gfx::draw_context& dc, gfx::rect area, language lang,
+                       std::span<const std::int32_t> seconds);
 
 // What a front end says, in one line, about a stored record it could not use or keep. The first
 // %s is the record's file, the second where it was kept aside.

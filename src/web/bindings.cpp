@@ -4,7 +4,6 @@
 #include "session/game_session.hpp"
 #include "session/help_picture.hpp"
 #include "session/statistics_texts.hpp"
-#include "view/solve_chart.hpp"
 #include "web/web_game.hpp"
 
 #include <emscripten/emscripten.h>
@@ -358,8 +357,7 @@ constexpr call_entry calls[] = {
          const int width = std::clamp(int_of(a[1]), 0, max_chart_side);
          const int height = std::clamp(int_of(a[2]), 0, max_chart_side);
          gfx::svg_draw_context dc;
-         view::paint_solve_chart(dc, {0, 0, width, height}, times, session::median_tenths(times),
-                                 session::texts::chart_scale_label(g.language(), times));
+         session::texts::paint_solve_chart(dc, {0, 0, width, height}, g.language(), times);
          return text(dc.picture(width, height));
      }},
     // The same chart's numbers as one sentence, for screen readers.
