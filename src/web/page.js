@@ -251,8 +251,8 @@ const kintrelPage = {
   // A record the page keeps under `key` (a game, the statistics), given to `read` (as a list of
   // one text), the module's reader, which answers '' or the line that tells the player why it
   // cannot be used. Such a record is never used and never overwritten: it is moved aside under a
-  // key of its own, and the player told. False where it cannot be moved (a full store): the page then keeps no record
-  // under the key this visit.
+  // key of its own, and the player told. False where it cannot be moved (a full store): the page
+  // then keeps no record under the key this visit.
   read_record(key, read) {
     const text = kintrelStore.get(key);
     if (text === null)
