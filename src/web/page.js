@@ -624,10 +624,15 @@ const kintrelPage = {
   open_menu() {
     if (!this.playing())
       return;
-    this.el['menu-heading'].textContent = this.game.puzzle_heading();
+    this.show_menu_heading();
     this.show_available();
     this.el['menu-list'].hidden = false;
     this.el.menu.setAttribute('aria-expanded', 'true');
+  },
+
+  // The board the menu acts on, in the session's language.
+  show_menu_heading() {
+    this.el['menu-heading'].textContent = this.game.puzzle_heading();
   },
 
   // `refocus`: the focus goes back to the menu's button (Escape), rather than staying where the
@@ -838,11 +843,17 @@ const kintrelPage = {
         suspend();
     });
 
-    // A new preferred language: the texts, the board's words and the row of buttons follow.
+    // A new preferred language: the texts, the board's words, the row of buttons and an open menu
+    // or statistics view follow.
     window.addEventListener('languagechange', () => {
       if (!this.game)
         return;
       this.show_language();
+      // An open menu or view was put together in the language before.
+      if (this.menu_open())
+        this.show_menu_heading();
+      if (this.el.statistics.open)
+        this.show_statistics();
       this.arrange();
       this.fit(null);
     });

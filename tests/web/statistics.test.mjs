@@ -3,7 +3,8 @@
 // chart; Reset asks first; a record that cannot be used is moved aside and told, and a store that
 // refuses costs the statistics, never the game.
 import { test, expect } from '@playwright/test';
-import { collect_errors, open_with, ready, url } from './kintrel.mjs';
+import { change_languages, collect_errors, open_with, ready, steer_languages, url }
+  from './kintrel.mjs';
 
 const STATISTICS_KEY = 'Tallow Brightmesh/kintrel/Statistics';
 
@@ -27,12 +28,16 @@ test('the puzzle menu copies the board, opens the daily and shares a solve', asy
     window.kintrelShared = [];
     navigator.share = (data) => { window.kintrelShared.push(data); return Promise.resolve(); };
   });
+  await steer_languages(page, null);
   await fresh(page);
   const menu = page.locator('#menu');
   await menu.click();
   await expect(menu).toHaveAttribute('aria-expanded', 'true');
   const id = await page.evaluate(() => kintrelPage.game.fragment());
   await expect(page.locator('#menu-heading')).toHaveText(`Puzzle ${id}`);
+  await change_languages(page, ['de']);
+  await expect(page.locator('#menu-heading')).toHaveText(`Rätsel ${id}`);
+  await change_languages(page, ['en']);
   // Share result waits for a solve; the page has no paste, it reads its address.
   await expect(page.locator('.entry')).toHaveText(['Copy puzzle', 'Daily puzzle', 'Share result',
                                                    'Statistics']);
@@ -66,6 +71,7 @@ test('the puzzle menu copies the board, opens the daily and shares a solve', asy
 
 test('games are counted, kept for the next visit and shown; Reset asks first', async ({ page }) => {
   const errors = collect_errors(page);
+  await steer_languages(page, null);
   await fresh(page);
   // One board left unsolved after a move, then one solved with hints, both at Easy.
   await page.keyboard.press('h');
@@ -92,6 +98,12 @@ test('games are counted, kept for the next visit and shown; Reset asks first', a
   await page.locator('#chart-level').selectOption('2');
   await expect(page.locator('#chart svg rect[fill="#00ffff"]')).toHaveCount(0);
   await expect(page.locator('#chart-text')).toHaveText('No solve times yet.');
+  // A new preferred language rewrites the open view's figures and sentence, and back.
+  await change_languages(page, ['de']);
+  expect((await row_of(page, 0))[5]).toBe('0 Tage');
+  await expect(page.locator('#chart-text')).toHaveText('Noch keine Lösungszeiten.');
+  await change_languages(page, ['en']);
+  expect((await row_of(page, 0))[5]).toBe('0 days');
   // Reset asks; Escape and Keep statistics keep them, Reset statistics clears and keeps zeros.
   for (const answer of ['Escape', 'Keep statistics']) {
     await page.locator('#reset-statistics').click();
