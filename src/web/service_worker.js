@@ -6,17 +6,44 @@
 const KINTREL_CACHE = 'kintrel-@KINTREL_CACHE_VERSION@';
 const KINTREL_FILES = [@KINTREL_PRECACHE@];
 // The help picture and the manifest in the languages other than English: a player needs one
-// language's at most, so none is fetched at the install; each is kept the first time a page this worker controls asks
-// for it, and plays offline from then on.
+// language's at most, so none is fetched at the install; each is kept the first time a page this
+// worker controls asks for it, and plays offline from then on.
 const KINTREL_ON_DEMAND = new Set([@KINTREL_ON_DEMAND@]
   .map((f) => new URL(f, self.registration.scope).href));
+
+// The build's own files, each at its address without a query, as routes the browser follows
+// itself: it answers them from this build's cache without starting the worker, which a later
+// visit would otherwise wait for before its page, its module and its pictures could come. Each
+// is in the cache from the install on; whatever else a page asks for (a query, another
+// language's picture) comes to the fetch handler below.
+const kintrelRoutes = () => ({
+  condition: {
+    or: KINTREL_FILES.map((f) => ({
+      urlPattern: new URLPattern({
+        pathname: new URL(f, self.registration.scope).pathname.replace(/[:*?+(){}\\]/g, '\\$&'),
+        search: '',
+      }),
+      requestMethod: 'GET',
+    })),
+  },
+  source: { cacheName: KINTREL_CACHE },
+});
 
 self.addEventListener('install', (event) => {
   // 'no-cache': the HTTP cache may hold an older build, so the server confirms each file; a
   // file this visit has just loaded costs a "not modified" answer, not a second download.
-  event.waitUntil(caches.open(KINTREL_CACHE)
-    .then((cache) => cache.addAll(KINTREL_FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
-    .then(() => self.skipWaiting()));
+  const kept = caches.open(KINTREL_CACHE)
+    .then((cache) => cache.addAll(KINTREL_FILES.map((f) => new Request(f, { cache: 'no-cache' }))));
+  // Routes are added while the event is dispatched. A browser without them, or one that refuses
+  // these, leaves every request to the handler.
+  let routed = null;
+  try {
+    if (event.addRoutes && self.URLPattern)
+      routed = event.addRoutes(kintrelRoutes()).catch(() => {});
+  } catch (e) {
+    routed = null;
+  }
+  event.waitUntil(Promise.all([kept, routed]).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

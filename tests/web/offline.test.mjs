@@ -111,6 +111,12 @@ test('after one visit the game starts and plays with the network cut, help pictu
       .toBe('failed');
     await page.reload();
     await ready(page);
+    // The page and its module came by the worker's routes, straight from its cache: the browser
+    // need not start the worker for them.
+    expect(await page.evaluate(() => [
+      performance.getEntriesByType('navigation')[0],
+      performance.getEntriesByName(new URL('index.wasm', location.href).href)[0],
+    ].map((e) => e && e.workerMatchedSourceType))).toEqual(['cache', 'cache']);
     // A press on a blob flips its lines.
     const g = geometry(viewport.width, viewport.height, await degree_shown(page));
     const before = await board_digest(page);
