@@ -1,9 +1,10 @@
 // The browser build's bench figures in headless Chromium: navigation to the first painted board
-// against two floors, cold and on a repeat visit (the game's from its service worker's cache): a
-// page that paints a black canvas of the same size, and one of the game's own shape (a page, a
-// script file and the game's own index.wasm, compiled and instantiated as the game's is, then the
-// same black canvas). Then a full repaint and a hover pass against a black fill in the same page,
-// the bytes a first visit transfers, and Lighthouse's mobile figures.
+// against two floors, cold and on a repeat visit (the game's from its service worker's cache, and
+// once more with the worker stopped, as a later visit finds it): a page that paints a black canvas
+// of the same size, and one of the game's own shape (a page, a script file and the game's own
+// index.wasm, compiled and instantiated as the game's is, then the same black canvas). Then a full
+// repaint and a hover pass against a black fill in the same page, the bytes a first visit
+// transfers, and Lighthouse's mobile figures.
 // Usage: node bench.mjs SITE_DIR [runs]
 import { chromium } from 'playwright-core';
 import { chromium_path } from './chromium.mjs';
@@ -141,11 +142,23 @@ for (let i = 0; i < runs; ++i) {
   black_again_ms.push(await mark_time(black_again, black_url));
   shape_again_ms.push(await mark_time(shape_again, shape_url));
 }
+// A visit some time later: the browser has stopped the idle worker. The page's own files come by
+// the worker's routes, straight from its cache, without waiting for it to start.
+const stopper = await game_again.newPage();
+const workers = await game_again.newCDPSession(stopper);
+await workers.send('ServiceWorker.enable');
+const board_later_ms = [];
+for (let i = 0; i < runs; ++i) {
+  await workers.send('ServiceWorker.stopAllWorkers');
+  board_later_ms.push(await mark_time(game_again, game.url));
+}
+await stopper.close();
 await game_again.close();
 await black_again.close();
 await shape_again.close();
 console.log('a repeat visit to the first painted board (goal: ratio <= 1.2)');
 row('kintrel, from its service worker', board_again_ms);
+row('kintrel, its worker stopped first', board_later_ms);
 row('black canvas page, from the HTTP cache', black_again_ms);
 row('floor of our shape, from the HTTP cache', shape_again_ms);
 console.log(`  ratio, run by run: median ${ratio(board_again_ms, black_again_ms)} against the ` +
