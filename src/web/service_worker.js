@@ -11,10 +11,10 @@ const KINTREL_FILES = [@KINTREL_PRECACHE@];
 const KINTREL_ON_DEMAND = new Set([@KINTREL_ON_DEMAND@]
   .map((f) => new URL(f, self.registration.scope).href));
 
-// The build's own files, each at its address without a query, as routes the browser follows
-// itself: it answers them from this build's cache without starting the worker, which a later
-// visit would otherwise wait for before its page, its module and its pictures could come. Each
-// is in the cache from the install on; whatever else a page asks for (a query, another
+// The build's own files, each at its address on this origin without a query, as routes the
+// browser follows itself: it answers them from this build's cache without starting the worker,
+// which a later visit would otherwise wait for before its page, its module and its pictures could
+// come. Each is in the cache from the install on; whatever else a page asks for (a query, another
 // language's picture) comes to the fetch handler below.
 const kintrelRoutes = () => ({
   condition: {
@@ -22,6 +22,7 @@ const kintrelRoutes = () => ({
       urlPattern: new URLPattern({
         pathname: new URL(f, self.registration.scope).pathname.replace(/[:*?+(){}\\]/g, '\\$&'),
         search: '',
+        baseURL: self.registration.scope,
       }),
       requestMethod: 'GET',
     })),
