@@ -131,6 +131,12 @@ std::vector<std::string> texts_in(double length) {
     return out;
 }
 
+// The first text the page sent (its length in bytes as the argument); empty for none.
+std::string text_in(double length) {
+    std::vector<std::string> in = texts_in(length);
+    return in.empty() ? std::string() : std::move(in[0]);
+}
+
 // One call of the session as the page sees it: its name, how the glue reads its result, the call
 // itself, and what it takes. Results: "-" none, "n" a number, "?" true or false, "r" a response,
 // "t" a text, "T" a list of texts, "o" a number or null (NaN), "l" a list of whole numbers,
@@ -282,8 +288,7 @@ constexpr call_entry calls[] = {
     // in the session's language.
     {"open", "t",
      [](web_game& g, const arguments& a) {
-         const std::vector<std::string> in = texts_in(a[0]);
-         const auto answer = g.open(in.empty() ? std::string_view() : std::string_view(in[0]));
+         const auto answer = g.open(text_in(a[0]));
          if (const auto* problem = std::get_if<session::puzzle_id_problem>(&answer))
              return text(g.translated(session::texts::puzzle_problem(*problem)));
          return text("");
@@ -299,9 +304,7 @@ constexpr call_entry calls[] = {
     // and the answer is the line that tells the player, in the session's language.
     {"restore_game", "t",
      [](web_game& g, const arguments& a) {
-         const std::vector<std::string> in = texts_in(a[0]);
-         const auto read =
-             session::read_saved_game(in.empty() ? std::string_view() : std::string_view(in[0]));
+         const auto read = session::read_saved_game(text_in(a[0]));
          if (const auto* problem = std::get_if<session::record_problem>(&read))
              return text(g.translated(session::texts::saved_game_problem_text(*problem)));
          g.restore(std::get<session::saved_game>(read));
@@ -313,8 +316,7 @@ constexpr call_entry calls[] = {
     // The page's address without its fragment: shared results and copied puzzles link to it.
     {"set_link_base", "-",
      [](web_game& g, const arguments& a) -> double {
-         const std::vector<std::string> in = texts_in(a[0]);
-         g.set_link_base(in.empty() ? std::string() : in[0]);
+         g.set_link_base(text_in(a[0]));
          return 0;
      },
      "T"},
@@ -327,9 +329,7 @@ constexpr call_entry calls[] = {
     // line that tells the player why it cannot be used (nothing changes then).
     {"read_statistics", "t",
      [](web_game& g, const arguments& a) {
-         const std::vector<std::string> in = texts_in(a[0]);
-         const auto problem =
-             g.read_statistics(in.empty() ? std::string_view() : std::string_view(in[0]));
+         const auto problem = g.read_statistics(text_in(a[0]));
          return text(problem ? g.translated(session::texts::stored_statistics_problem(*problem))
                              : std::string());
      },
