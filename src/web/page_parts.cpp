@@ -67,6 +67,11 @@ std::string mark(std::string_view what) {
     return " data-catalog=\"" + std::string(what) + "\"";
 }
 
+// The rest of an opening tag marked as holding a text of the catalog, then that text.
+std::string marked_text(std::string_view english) {
+    return mark("text") + ">" + catalog_text(english);
+}
+
 // A text as a JSON string.
 std::string json(std::string_view text) {
     std::string out = "\"";
@@ -158,14 +163,23 @@ std::string control_style() {
 // The level group: a radio button for each level, in the table's order.
 std::string level_controls() {
     std::string out = "<fieldset id=\"levels\">\n    <legend class=\"visually-hidden\"" +
-                      mark("text") + ">" + catalog_text(session::texts::level_group) +
-                      "</legend>\n";
+                      marked_text(session::texts::level_group) + "</legend>\n";
     for (const session::control& c : session::game_controls)
         if (c.kind == session::control_kind::radio)
             out += "    <label id=\"" + std::string(c.name) +
                    "\"><input type=\"radio\" name=\"level\" value=\"" + std::to_string(c.id) +
-                   "\"><span" + mark("text") + ">" + catalog_text(c.text) + "</span></label>\n";
+                   "\"><span" + marked_text(c.text) + "</span></label>\n";
     return out + "  </fieldset>";
+}
+
+// A push button that runs a command of the table, with its keys; `attributes` come first.
+std::string command_button(session::command what, std::string_view attributes) {
+    const session::command_info& c = session::info(what);
+    const std::string keys = session::key_shortcuts(page, what);
+    return "<button " + std::string(attributes) + " type=\"button\" data-command=\"" +
+           std::string(c.name) + "\"" +
+           (keys.empty() ? "" : " aria-keyshortcuts=\"" + keys + "\"") + marked_text(c.caption) +
+           "</button>";
 }
 
 // What follows the board in the tab order: the push buttons the page offers, in the table's
@@ -177,26 +191,14 @@ std::string row_controls() {
         if (!session::makes(page, c) || c.right_anchored)
             continue;
         if (c.does) {
-            const std::string keys = session::key_shortcuts(page, *c.does);
-            buttons += "    <button id=\"" + std::string(c.name) +
-                       "\" class=\"push\" type=\"button\" data-command=\"" + std::string(c.name) +
-                       "\"" + (keys.empty() ? "" : " aria-keyshortcuts=\"" + keys + "\"") +
-                       mark("text") + ">" + catalog_text(c.text) + "</button>\n";
+            buttons +=
+                "    " +
+                command_button(*c.does, "id=\"" + std::string(c.name) + "\" class=\"push\"") + "\n";
         } else if (c.kind == session::control_kind::text) {
             notice = "  <p id=\"" + std::string(c.name) + "\">" + html(c.text) + "</p>";
         }
     }
     return "<div id=\"row\">\n" + buttons + "  </div>\n" + notice;
-}
-
-// A push button that runs a command of the table, with its keys.
-std::string command_button(session::command what, std::string_view attributes) {
-    const session::command_info& c = session::info(what);
-    const std::string keys = session::key_shortcuts(page, what);
-    return "<button type=\"button\" " + std::string(attributes) + " data-command=\"" +
-           std::string(c.name) + "\"" +
-           (keys.empty() ? "" : " aria-keyshortcuts=\"" + keys + "\"") + mark("text") + ">" +
-           catalog_text(c.caption) + "</button>";
 }
 
 // The puzzle menu: its button, then its list under a heading that names the board. It opens and
@@ -207,8 +209,8 @@ std::string menu_controls() {
     for (const session::command what : session::menu_entries(page))
         entries += "    " + command_button(what, "class=\"entry\"") + "\n";
     return "<div id=\"puzzle-menu\">\n    <button id=\"" + std::string(menu.name) +
-           "\" type=\"button\" aria-expanded=\"false\" aria-controls=\"menu-list\"" + mark("text") +
-           ">" + catalog_text(menu.caption) +
+           "\" type=\"button\" aria-expanded=\"false\" aria-controls=\"menu-list\"" +
+           marked_text(menu.caption) +
            "</button>\n    <div id=\"menu-list\" hidden>\n    <p id=\"menu-heading\"></p>\n" +
            entries + "    </div>\n  </div>";
 }
@@ -219,7 +221,7 @@ std::string statistics_view() {
     namespace t = session::texts;
     std::string headers = "<td></td>";
     for (const char* header : t::statistics_headers)
-        headers += "<th scope=\"col\"" + mark("text") + ">" + catalog_text(header) + "</th>";
+        headers += "<th scope=\"col\"" + marked_text(header) + "</th>";
     std::string rows;
     std::string options;
     for (std::size_t level = 0; level < std::size(model::levels); ++level) {
@@ -233,14 +235,13 @@ std::string statistics_view() {
     }
     return "<dialog id=\"statistics\" aria-labelledby=\"statistics-title\">\n"
            "  <h2 id=\"statistics-title\"" +
-           mark("text") + ">" + catalog_text(t::statistics_title) +
+           marked_text(t::statistics_title) +
            "</h2>\n  <table id=\"statistics-table\" "
            "aria-labelledby=\"statistics-title\" data-not-kept=\"" +
            catalog_text(t::statistics_not_kept) + "\">\n    <thead><tr>" + headers +
            "</tr></thead>\n    <tbody>\n" + rows +
            "    </tbody>\n  </table>\n  <p class=\"chart-row\"><label for=\"chart-level\"" +
-           mark("text") + ">" + catalog_text(t::chart_level_label) +
-           "</label> <select id=\"chart-level\">" + options +
+           marked_text(t::chart_level_label) + "</label> <select id=\"chart-level\">" + options +
            "</select></p>\n  <div id=\"chart\" data-width=\"" + std::to_string(view::chart_width) +
            "\" data-height=\"" + std::to_string(view::chart_height) +
            "\" role=\"img\" aria-label=\"" + catalog_text(t::solve_chart_name) +
@@ -248,17 +249,16 @@ std::string statistics_view() {
            "></div>\n  <p id=\"chart-text\" class=\"visually-hidden\"></p>\n"
            "  <form method=\"dialog\" class=\"buttons\">\n    <button id=\"reset-statistics\" "
            "type=\"button\"" +
-           mark("text") + ">" + catalog_text(t::reset_statistics) +
+           marked_text(t::reset_statistics) +
            "</button>\n    <button id=\"close-statistics\" value=\"close\" autofocus" +
-           mark("text") + ">" + catalog_text(t::close_statistics) +
+           marked_text(t::close_statistics) +
            "</button>\n  </form>\n</dialog>\n"
            "<dialog id=\"reset-question\" aria-labelledby=\"reset-question-text\">\n"
            "  <p id=\"reset-question-text\"" +
-           mark("text") + ">" + catalog_text(t::reset_question) +
+           marked_text(t::reset_question) +
            "</p>\n  <form method=\"dialog\" class=\"buttons\">\n    <button value=\"reset\"" +
-           mark("text") + ">" + catalog_text(t::reset_statistics) +
-           "</button>\n    <button value=\"keep\" autofocus" + mark("text") + ">" +
-           catalog_text(t::keep_statistics) + "</button>\n  </form>\n</dialog>";
+           marked_text(t::reset_statistics) + "</button>\n    <button value=\"keep\" autofocus" +
+           marked_text(t::keep_statistics) + "</button>\n  </form>\n</dialog>";
 }
 
 } // namespace
@@ -281,13 +281,16 @@ int main() {
     // module is still on its way.
     set("BOARD_FONTS", std::to_string(gfx::point_pixels(view::title_tenths, web::css_dpi)));
     namespace key = session::stored_level_key;
-    set("LEVEL_KEY", html(std::string(key::company) + "/" + std::string(key::program) + "/" +
-                          std::string(key::section) + "/" + std::string(key::value)));
-    // The game in progress beside the level, under the company's and the program's names.
-    set("GAME_KEY", html(std::string(key::company) + "/" + std::string(key::program) + "/Game"));
+    // Each key under the company's and the program's names, as the registry path has them.
+    const auto program_key = [](std::string_view rest) {
+        return html(std::string(key::company) + "/" + std::string(key::program) + "/" +
+                    std::string(rest));
+    };
+    set("LEVEL_KEY", program_key(std::string(key::section) + "/" + std::string(key::value)));
+    // The game in progress beside the level.
+    set("GAME_KEY", program_key("Game"));
     // And the statistics' record, in the one format every front end keeps them in.
-    set("STATISTICS_KEY",
-        html(std::string(key::company) + "/" + std::string(key::program) + "/Statistics"));
+    set("STATISTICS_KEY", program_key("Statistics"));
     set("TEXT_BOARD", catalog_text(t::board_name));
     set("TEXT_BOARD_ROLE", catalog_text(t::board_role));
     set("TEXT_HELP_TITLE", html(t::help_title));
@@ -302,7 +305,7 @@ int main() {
     set("TEXT_COLUMNS_CAPTION", catalog_text(t::columns_caption));
     std::string headers;
     for (const char* header : t::column_headers)
-        headers += "<th scope=\"col\"" + mark("text") + ">" + catalog_text(header) + "</th>";
+        headers += "<th scope=\"col\"" + marked_text(header) + "</th>";
     set("COLUMN_HEADERS", headers);
     set("TEXT_DESCRIPTION", catalog_text(t::summary));
     // The web app manifests' descriptions, one manifest per language (a browser reads one
