@@ -97,13 +97,41 @@ void whiten_root(Display* dpy) {
     XSync(dpy, False);
 }
 
-// Start of the program to its first painted client area, seen from the X server.
+// The top-level window titled title among those mapped since the last look, or 0. A window is
+// kept as a candidate from its map on, since a program may name it after mapping it.
+Window mapped_top_level(Display* dpy, const std::string& title, std::vector<Window>& candidates) {
+    while (XPending(dpy)) {
+        XEvent event;
+        XNextEvent(dpy, &event);
+        if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(dpy))
+            candidates.push_back(event.xmap.window);
+    }
+    for (const Window w : candidates) {
+        char* name = nullptr;
+        if (XFetchName(dpy, w, &name) && name) {
+            const bool match = title == name;
+            XFree(name);
+            if (match)
+                return w;
+        }
+    }
+    return 0;
+}
+
+// Start of the program to its first painted client area, seen from the X server. The window is
+// found by its map event, not by walking the screen's windows every millisecond: that walk asks
+// the server a question per window, and the server's answers took a core's share from the
+// program being timed.
 start_figures time_start(Display* dpy, const std::vector<std::string>& argv, const char* title) {
+    XSync(dpy, True); // the maps of earlier runs are not this one's
     const auto t0 = clock_type::now();
     const pid_t pid = xsession::spawn(argv, "/dev/null");
     start_figures result;
+    std::vector<Window> candidates;
+    Window w = 0;
     for (;;) {
-        const Window w = xsession::find_top_level(dpy, title);
+        if (!w)
+            w = mapped_top_level(dpy, title, candidates);
         if (w && black_inside(dpy, w))
             break;
         if (clock_type::now() - t0 > 30s)
@@ -212,7 +240,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A window asked about may be gone by the time the server answers (a start's first window
+    // replaced by its next); that is "not this one", not a reason to stop the bench.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     whiten_root(dpy);
+    // The starts below learn of their windows from these events.
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     std::printf("Kintrel bench: %d process runs per figure, median [min .. max]\n", runs);
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{800, 900}}) {
         stats paint, fill, ratio, arrows, erase, press, hover_ratio, peak, erase_share, font_share,
