@@ -1,5 +1,6 @@
 // Entry point of the native desktop game.
 #include "command_line.hpp"
+#include "font_preload.hpp"
 #include "game_statistics.hpp"
 #include "game_window.hpp"
 #include "kintrel_app.hpp"
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
         std::fputs(answer.err.c_str(), stderr);
         return answer.exit_code;
     }
+    kintrel::qt::font_preload fonts;
     QApplication app(argc, argv);
+    // The window's controls resolve the first font as they are made.
+    fonts.finish();
     // The desktop entry's name without ".desktop": Wayland compositors and task bars find the
     // entry, and with it the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KINTREL_APP_ID));

@@ -20,9 +20,11 @@ kintrel_packages() { # SET: prints "PACKAGE" or "PACKAGE norecommends", one a li
         ;;
     qt)
         # Qt 6 Widgets without recommends is the whole set (about 76 MB); without a real font
-        # every glyph draws as a hollow box. The Debian package's checks need dpkg-shlibdeps and
+        # every glyph draws as a hollow box. fontconfig's header: the game reads its
+        # configuration ahead of Qt. The Debian package's checks need dpkg-shlibdeps and
         # desktop-file-validate.
-        printf '%s norecommends\n' qt6-base-dev fonts-dejavu-core fonts-liberation
+        printf '%s norecommends\n' qt6-base-dev libfontconfig-dev fonts-dejavu-core \
+            fonts-liberation
         printf '%s\n' dpkg-dev desktop-file-utils
         ;;
     win)
