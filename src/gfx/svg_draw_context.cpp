@@ -1,6 +1,8 @@
 // SVG markup for the drawing interface's calls.
 #include "gfx/svg_draw_context.hpp"
 
+#include "gfx/css_font.hpp"
+
 #include <initializer_list>
 
 namespace kintrel::gfx {
@@ -74,17 +76,18 @@ void svg_draw_context::polyline(std::span<const point> points, const pen& p) {
 }
 
 void svg_draw_context::text(point at, std::string_view text, int point_tenths, color ink, color) {
-    const int pixels = point_tenths == 0 ? 13 : point_pixels(point_tenths, 96);
+    const int pixels = css::size_pixels(point_tenths);
     shapes_.append("<text x=\"")
         .append(std::to_string(at.x))
         .append("\" y=\"")
         .append(std::to_string(at.y))
-        .append("\" dominant-baseline=\"text-before-edge\" font-family=\"sans-serif\" font-size=\"")
-        .append(std::to_string(pixels))
-        .append(point_tenths == 0 ? "\" font-weight=\"bold" : "")
-        .append("\" fill=\"")
-        .append(colour_of(ink))
-        .append("\">");
+        .append("\" dominant-baseline=\"text-before-edge\" font-family=\"")
+        .append(css::face)
+        .append("\" font-size=\"")
+        .append(std::to_string(pixels > 0 ? pixels : css::stock_pixels));
+    if (pixels == 0)
+        shapes_.append("\" font-weight=\"").append(css::stock_weight);
+    shapes_.append("\" fill=\"").append(colour_of(ink)).append("\">");
     shapes_ += markup_text(text);
     shapes_.append("</text>");
 }

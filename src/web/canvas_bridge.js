@@ -18,12 +18,14 @@ mergeInto(LibraryManager.library, {
       }
       return s;
     },
-    // Size 0 is the stock font: bold, a 16-pixel cell. Other sizes use the default face at the
-    // pixel size the C++ side worked out.
+    // Size 0 is the stock font. Other sizes use the face at the pixel size the C++ side worked
+    // out. Both come from the page (gfx/css_font.hpp), through prepareCanvas.
+    stock: '',
+    face: '',
     font: function (ctx, pixels) {
       let f = kintrelCanvas.fonts[pixels];
       if (f === undefined) {
-        const css = pixels === 0 ? 'bold 13px sans-serif' : pixels + 'px sans-serif';
+        const css = pixels === 0 ? kintrelCanvas.stock : pixels + 'px ' + kintrelCanvas.face;
         ctx.font = css;
         const m = ctx.measureText('Hg');
         const ascent = Math.ceil(m.fontBoundingBoxAscent);
@@ -33,12 +35,13 @@ mergeInto(LibraryManager.library, {
       return f;
     },
   },
-  // The page has the stock font and the board's others (their sizes in pixels) made and measured
-  // before the module has come, so the first board does not: a font of a new size costs the
-  // browser a round trip to its font service.
+  // The page gives the stock font and the face, and has the stock font and the board's others
+  // (their sizes in pixels) made and measured before the module has come, so the first board
+  // does not: a font of a new size costs the browser a round trip to its font service.
   $kintrelCanvas__postset:
-    'Module["prepareCanvas"] = (ctx, sizes) => [0, ...sizes].forEach((pixels) => ' +
-    'kintrelCanvas.font(ctx, pixels));',
+    'Module["prepareCanvas"] = (ctx, sizes, stock, face) => {' +
+    'kintrelCanvas.stock = stock; kintrelCanvas.face = face;' +
+    '[0, ...sizes].forEach((pixels) => kintrelCanvas.font(ctx, pixels)); };',
 
   // The backing store's size, and the scale at which the context draws the page's CSS pixels.
   kintrel_canvas_geometry: function (size, scale) {

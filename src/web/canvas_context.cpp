@@ -1,6 +1,8 @@
 // The drawing interface on the page's canvas 2D context, through the JavaScript bridge.
 #include "web/canvas_context.hpp"
 
+#include "gfx/css_font.hpp"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -68,7 +70,7 @@ void canvas_context::polyline(std::span<const gfx::point> points, const gfx::pen
 
 void canvas_context::text(gfx::point at, std::string_view text, int point_tenths, gfx::color ink,
                           gfx::color cell) {
-    const int pixels = point_tenths > 0 ? gfx::point_pixels(point_tenths, css_dpi) : 0;
+    const int pixels = gfx::css::size_pixels(point_tenths);
     int extent[2] = {0, 0};
     kintrel_canvas_measure(text.data(), static_cast<int>(text.size()), pixels, extent);
     mirror().text(gfx::raster::text_cell(at, extent[0], extent[1]), cell,

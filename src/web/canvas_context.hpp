@@ -10,9 +10,6 @@
 
 namespace kintrel::web {
 
-// The page's canvas works in CSS pixels, 96 to the inch.
-inline constexpr int css_dpi = 96;
-
 // The shapes go into a mirror of the canvas's pixels, which sends them on as a few blocks; the
 // canvas itself draws only the glyphs (gfx/pixel_mirror.hpp). The canvas is this context's
 // alone: a block sent later would cover anything else drawn on it. A line's pixels are

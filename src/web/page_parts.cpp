@@ -2,6 +2,7 @@
 // the game's own tables as CMake variables, which the build writes into the page, so that a
 // visitor's browser lays the page out before the module has arrived. Every text in the player's
 // language is written in English, the catalog's key, on an element that says so (data-catalog).
+#include "gfx/css_font.hpp"
 #include "gfx/svg_draw_context.hpp"
 #include "model/levels.hpp"
 #include "session/catalog.hpp"
@@ -13,7 +14,6 @@
 #include "session/texts.hpp"
 #include "view/board_painter.hpp"
 #include "view/solve_chart.hpp"
-#include "web/canvas_context.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -278,8 +278,11 @@ int main() {
             board_keys += (board_keys.empty() ? "" : " ") + session::key_shortcuts(page, c.what);
     set("BOARD_KEYS", board_keys);
     // The board's font other than the stock one, in pixels: the page has it made while the
-    // module is still on its way.
-    set("BOARD_FONTS", std::to_string(gfx::point_pixels(view::title_tenths, web::css_dpi)));
+    // module is still on its way. The page's script makes each font from the stock one and the
+    // face.
+    set("BOARD_FONTS", std::to_string(gfx::css::size_pixels(view::title_tenths)));
+    set("STOCK_FONT", gfx::css::font(0));
+    set("FONT_FACE", std::string(gfx::css::face));
     namespace key = session::stored_level_key;
     // Each key under the company's and the program's names, as the registry path has them.
     const auto program_key = [](std::string_view rest) {
