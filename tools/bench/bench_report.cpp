@@ -66,6 +66,37 @@ std::map<std::string, double> paint_run(const std::vector<std::string>& argv) {
     return figures;
 }
 
+// The figures both paint benches print, over their runs: a repaint against a black fill, the two
+// hover passes and a press.
+struct paint_figures {
+    stats paint, fill, ratio, arrows, erase, press, hover_ratio;
+
+    // One run's output; false, and nothing counted, for a run that measured nothing.
+    bool add(std::map<std::string, double>& f) {
+        if (f.empty() || f["fill"] <= 0 || f["paint"] <= 0)
+            return false;
+        paint.add(f["paint"]);
+        fill.add(f["fill"]);
+        ratio.add(f["paint"] / f["fill"]);
+        arrows.add(f["arrows"]);
+        erase.add(f["erase"]);
+        press.add(f["press"]);
+        hover_ratio.add(std::max(f["arrows"], f["erase"]) / f["paint"]);
+        return true;
+    }
+    void print_repaint(const char* ratio_name) const {
+        print("full synchronous repaint", paint, "ms");
+        print("black fill of the same area", fill, "ms");
+        print(ratio_name, ratio, "x");
+    }
+    void print_hover_and_press(const char* hover_name) const {
+        print("hover over a blob (arrow pass)", arrows, "ms");
+        print("hover off the blobs (erase pass)", erase, "ms");
+        print(hover_name, hover_ratio, "x");
+        print("press to painted board", press, "ms");
+    }
+};
+
 bool black_inside(Display* dpy, Window w) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(dpy, w, &a) || a.width < 40 || a.height < 80)
@@ -178,27 +209,14 @@ start_comparison compare_starts(Display* dpy, const std::vector<std::string>& ga
 void native_report(Display* dpy, const std::string& build, int runs, const stats& wine_start_ms) {
     const std::string bench = build + "/tools/bench/qt_paint_bench";
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{800, 900}}) {
-        stats paint, fill, ratio, arrows, erase, press, hover_ratio;
+        paint_figures figures;
         for (int i = 0; i < runs; ++i) {
             auto f = paint_run({bench, std::to_string(w), std::to_string(h), "200"});
-            if (f.empty() || f["fill"] <= 0 || f["paint"] <= 0)
-                continue;
-            paint.add(f["paint"]);
-            fill.add(f["fill"]);
-            ratio.add(f["paint"] / f["fill"]);
-            arrows.add(f["arrows"]);
-            erase.add(f["erase"]);
-            press.add(f["press"]);
-            hover_ratio.add(std::max(f["arrows"], f["erase"]) / f["paint"]);
+            figures.add(f);
         }
         std::printf("\nNative Qt build, degree 12, client %dx%d, 200 events per run:\n", w, h);
-        print("full synchronous repaint", paint, "ms");
-        print("black fill of the same area", fill, "ms");
-        print("repaint / black fill (goal <= 2)", ratio, "x");
-        print("hover over a blob (arrow pass)", arrows, "ms");
-        print("hover off the blobs (erase pass)", erase, "ms");
-        print("slower hover pass / repaint (<= 0.1)", hover_ratio, "x");
-        print("press to painted board", press, "ms");
+        figures.print_repaint("repaint / black fill (goal <= 2)");
+        figures.print_hover_and_press("slower hover pass / repaint (<= 0.1)");
     }
 
     const auto [game_ms, floor_ms, start_ratio, game_peak, floor_peak, peak_ratio] =
@@ -248,36 +266,24 @@ int main(int argc, char** argv) {
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     std::printf("Kintrel bench: %d process runs per figure, median [min .. max]\n", runs);
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{800, 900}}) {
-        stats paint, fill, ratio, arrows, erase, press, hover_ratio, peak, erase_share, font_share,
-            pen_share;
+        paint_figures figures;
+        stats peak, erase_share, font_share, pen_share;
         for (int i = 0; i < runs; ++i) {
             auto f = paint_run({"wine", build + "/tools/bench/paint_bench.exe", std::to_string(w),
                                 std::to_string(h), "200", "breakdown"});
-            if (f.empty() || f["fill"] <= 0 || f["paint"] <= 0)
+            if (!figures.add(f))
                 continue;
-            paint.add(f["paint"]);
-            fill.add(f["fill"]);
-            ratio.add(f["paint"] / f["fill"]);
-            arrows.add(f["arrows"]);
-            erase.add(f["erase"]);
-            press.add(f["press"]);
-            hover_ratio.add(std::max(f["arrows"], f["erase"]) / f["paint"]);
             peak.add(f["peak_kib"] / 1024.0);
             erase_share.add(f["erase_only"] / f["paint"]);
             font_share.add((f["paint"] - f["no_fonts"]) / f["paint"]);
             pen_share.add((f["paint"] - f["no_pens"]) / f["paint"]);
         }
         std::printf("\nDegree 12, client %dx%d, 200 events per run:\n", w, h);
-        print("full synchronous repaint", paint, "ms");
-        print("black fill of the same area", fill, "ms");
-        print("repaint / black fill", ratio, "x");
+        figures.print_repaint("repaint / black fill");
         print("  share: dialog background erase", erase_share, "");
         print("  share: the two point fonts", font_share, "");
         print("  share: pen layers with the numbers", pen_share, "");
-        print("hover over a blob (arrow pass)", arrows, "ms");
-        print("hover off the blobs (erase pass)", erase, "ms");
-        print("slower hover pass / repaint", hover_ratio, "x");
-        print("press to painted board", press, "ms");
+        figures.print_hover_and_press("slower hover pass / repaint");
         print("peak working set (bench process)", peak, "MiB");
     }
 
