@@ -231,4 +231,26 @@ void add_polyline(std::span<const point> points, const pen& p, coverage& out) {
         add_line(points[i - 1], points[i], p, out);
 }
 
+const coverage& shape_cache::at_origin(std::span<const point> points, const pen& p) {
+    // A board shows well under a thousand lines; when a change of size has left this many shapes
+    // kept, they all go and the lines now on show are kept afresh.
+    constexpr std::size_t most_kept = 4096;
+    const point origin = points.empty() ? point{0, 0} : points.front();
+    moved_.clear();
+    key_.assign({static_cast<int>(p.style), p.width});
+    for (const point& at : points) {
+        moved_.push_back({at.x - origin.x, at.y - origin.y});
+        key_.insert(key_.end(), {moved_.back().x, moved_.back().y});
+    }
+    auto kept = kept_.find(key_);
+    if (kept == kept_.end()) {
+        if (kept_.size() >= most_kept)
+            kept_.clear();
+        coverage shape;
+        add_polyline(moved_, p, shape);
+        kept = kept_.emplace(key_, std::move(shape)).first;
+    }
+    return kept->second;
+}
+
 } // namespace kintrel::gfx::raster

@@ -3,6 +3,7 @@
 
 #include "gfx/draw_context.hpp"
 
+#include <map>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,23 @@ void add_line(point from, point to, const pen& p, coverage& out);
 
 // Each segment between consecutive points as add_line draws it.
 void add_polyline(std::span<const point> points, const pen& p, coverage& out);
+
+// Lines' pixels kept by their geometry. A line moved by whole pixels covers the same pixels moved
+// alike, so the board's parallel lines of one length share one shape, computed once and written
+// where each lies.
+class shape_cache {
+  public:
+    // The pixels of the polyline in pen p with its first point at the origin: add that point to
+    // place them. Valid until the next call.
+    const coverage& at_origin(std::span<const point> points, const pen& p);
+
+  private:
+    // The pen's style and width, then every point's x and y from the first point. Colours and
+    // place are not part of it.
+    std::map<std::vector<int>, coverage> kept_;
+    std::vector<int> key_;
+    std::vector<point> moved_;
+};
 
 // The opaque cell of a text at 'at' whose advance and font height the back end measured.
 constexpr rect text_cell(point at, int advance, int height) {

@@ -52,23 +52,28 @@ void qt_draw_context::fill_rect(const gfx::rect& r, gfx::color fill) {
         painter_.fillRect(r.x, r.y, r.w, r.h, to_qcolor(fill));
 }
 
-void qt_draw_context::fill_rects(const std::vector<gfx::rect>& rects, gfx::color fill) {
+void qt_draw_context::fill_rects(const std::vector<gfx::rect>& rects, gfx::point offset,
+                                 gfx::color fill) {
     if (rects.empty())
         return;
     // One call for all of a shape's rectangles: a call per rectangle costs far more.
     rects_.clear();
     for (const gfx::rect& r : rects)
-        rects_.emplace_back(r.x, r.y, r.w, r.h);
+        rects_.emplace_back(r.x + offset.x, r.y + offset.y, r.w, r.h);
     painter_.setBrush(to_qcolor(fill));
     painter_.drawRects(rects_.data(), static_cast<int>(rects_.size()));
     painter_.setBrush(Qt::NoBrush);
 }
 
 void qt_draw_context::polyline(std::span<const gfx::point> points, const gfx::pen& p) {
-    coverage_.clear();
-    gfx::raster::add_polyline(points, p, coverage_);
-    fill_rects(coverage_.ink, p.colour);
-    fill_rects(coverage_.gaps, p.gaps);
+    if (points.empty())
+        return;
+    // Kept from paint to paint, as the text layouts are: a board's lines are the same shapes at
+    // every paint.
+    static gfx::raster::shape_cache shapes;
+    const gfx::raster::coverage& line = shapes.at_origin(points, p);
+    fill_rects(line.ink, points.front(), p.colour);
+    fill_rects(line.gaps, points.front(), p.gaps);
 }
 
 void qt_draw_context::text(gfx::point at, std::string_view text, int point_tenths, gfx::color ink,

@@ -33,11 +33,11 @@ class qt_draw_context final : public gfx::draw_context {
               gfx::color cell) override;
 
   private:
-    void fill_rects(const std::vector<gfx::rect>& rects, gfx::color fill);
+    // The rectangles moved by offset.
+    void fill_rects(const std::vector<gfx::rect>& rects, gfx::point offset, gfx::color fill);
 
     QPainter& painter_;
     // Scratch space kept between calls.
-    gfx::raster::coverage coverage_;
     std::vector<QRect> rects_;
 };
 

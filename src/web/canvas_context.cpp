@@ -23,14 +23,6 @@ void kintrel_canvas_glyphs(int x, int y, const char* text, int length, int font_
 
 namespace kintrel::web {
 
-namespace {
-
-// A board shows well under a thousand lines; when a change of size has left this many shapes
-// kept, they all go and the lines now on show are kept afresh.
-constexpr std::size_t most_kept_lines = 4096;
-
-} // namespace
-
 gfx::pixel_mirror& canvas_context::mirror() {
     if (!in_pass_) {
         int size[2] = {0, 0};
@@ -49,23 +41,9 @@ void canvas_context::fill_rect(const gfx::rect& r, gfx::color fill) {
 void canvas_context::polyline(std::span<const gfx::point> points, const gfx::pen& p) {
     if (points.empty())
         return;
-    const gfx::point origin = points.front();
-    at_origin_.clear();
-    key_.assign({static_cast<int>(p.style), p.width});
-    for (const gfx::point& at : points) {
-        at_origin_.push_back({at.x - origin.x, at.y - origin.y});
-        key_.insert(key_.end(), {at_origin_.back().x, at_origin_.back().y});
-    }
-    auto line = kept_.find(key_);
-    if (line == kept_.end()) {
-        if (kept_.size() >= most_kept_lines)
-            kept_.clear();
-        gfx::raster::coverage shape;
-        gfx::raster::add_polyline(at_origin_, p, shape);
-        line = kept_.emplace(key_, std::move(shape)).first;
-    }
-    mirror().fill(line->second.ink, origin, p.colour, canvas_);
-    mirror().fill(line->second.gaps, origin, p.gaps, canvas_);
+    const gfx::raster::coverage& line = shapes_.at_origin(points, p);
+    mirror().fill(line.ink, points.front(), p.colour, canvas_);
+    mirror().fill(line.gaps, points.front(), p.gaps, canvas_);
 }
 
 void canvas_context::text(gfx::point at, std::string_view text, int point_tenths, gfx::color ink,

@@ -5,7 +5,6 @@
 #include "gfx/pixel_mirror.hpp"
 #include "gfx/raster.hpp"
 
-#include <map>
 #include <vector>
 
 namespace kintrel::web {
@@ -13,8 +12,7 @@ namespace kintrel::web {
 // The shapes go into a mirror of the canvas's pixels, which sends them on as a few blocks; the
 // canvas itself draws only the glyphs (gfx/pixel_mirror.hpp). The canvas is this context's
 // alone: a block sent later would cover anything else drawn on it. A line's pixels are
-// computed once for its geometry: they move with the line by whole pixels, so the board's
-// parallel lines of one length share one shape, written where each lies.
+// computed once for its geometry (gfx::raster::shape_cache).
 class canvas_context : public gfx::draw_context {
   public:
     // Drawn on the canvas directly until keep_pixels().
@@ -52,12 +50,7 @@ class canvas_context : public gfx::draw_context {
     bridge canvas_;
     gfx::pixel_mirror mirror_;
     bool in_pass_ = false;
-
-    // A line's pixels at the origin, by its geometry: the pen's style and width, then every
-    // point's x and y from its first point. Colours and place are not part of it.
-    std::map<std::vector<int>, gfx::raster::coverage> kept_;
-    std::vector<int> key_;
-    std::vector<gfx::point> at_origin_;
+    gfx::raster::shape_cache shapes_;
 };
 
 } // namespace kintrel::web

@@ -182,6 +182,30 @@ TEST(raster, polylines_are_their_segments) {
     }
 }
 
+// A kept shape placed at a line's first point covers what the line itself covers, wherever the
+// line lies and whatever its pen: the cache hands one shape to every copy of a line.
+TEST(raster, a_kept_shape_placed_at_the_first_point_is_the_line_there) {
+    const std::vector<point> figure = {{0, 0}, {7, 3}, {2, 11}};
+    raster::shape_cache cache;
+    for (const pen& p : {solid1, dot1, pen{pen_style::solid, 5, 1}, pen{pen_style::dot, 2, 1}})
+        for (const point at : {point{0, 0}, point{50, 20}, point{-13, 400}, point{331, -7}}) {
+            std::vector<point> placed;
+            for (const point& q : figure)
+                placed.push_back({q.x + at.x, q.y + at.y});
+            raster::coverage direct;
+            raster::add_polyline(placed, p, direct);
+            const raster::coverage& kept = cache.at_origin(placed, p);
+            const auto moved = [at](const std::vector<rect>& rects) {
+                std::vector<rect> out;
+                for (const rect& r : rects)
+                    out.push_back({r.x + at.x, r.y + at.y, r.w, r.h});
+                return covered(out);
+            };
+            EXPECT_EQ(moved(kept.ink), covered(direct.ink)) << p.width << " at " << at.x;
+            EXPECT_EQ(moved(kept.gaps), covered(direct.gaps)) << p.width << " at " << at.x;
+        }
+}
+
 TEST(raster, point_sizes_become_pixels_halves_up) {
     EXPECT_EQ(kintrel::gfx::point_pixels(150, 96), 20);
     EXPECT_EQ(kintrel::gfx::point_pixels(200, 96), 27);
