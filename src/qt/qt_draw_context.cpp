@@ -4,11 +4,13 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QStaticText>
 #include <QString>
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
@@ -41,14 +43,69 @@ qt_draw_context::qt_draw_context(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.setPen(Qt::NoPen);
+    // A board is some thousands of rectangles, most of them one pixel of a slanted line, and the
+    // paint engine spends far more on each than on its pixels. Where the painter draws straight
+    // onto a 32-bit image (a window's backing store, a picture) at whole pixels, they are written
+    // there directly. The engine paints into the same pixels at once, so what each draws stays in
+    // the order it was drawn.
+    QPaintEngine* engine = painter_.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter_.hasClipping())
+        return;
+    auto* image = dynamic_cast<QImage*>(engine->paintDevice());
+    const QTransform at = painter_.deviceTransform();
+    if (image == nullptr || !image->isDetached() || at.type() > QTransform::TxTranslate ||
+        at.dx() != std::floor(at.dx()) || at.dy() != std::floor(at.dy()))
+        return;
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+        format != QImage::Format_ARGB32)
+        return;
+    direct_ = image;
+    direct_bits_ = image->bits();
+    direct_stride_ = image->bytesPerLine();
+    direct_at_ = QPoint(static_cast<int>(at.dx()), static_cast<int>(at.dy()));
+    // The engine's own clip: the part of the window this paint is for. Empty for a picture.
+    const QRegion system = engine->systemClip();
+    clip_ = system.isEmpty() ? QRegion(image->rect()) : system.intersected(image->rect());
+    clip_part_ = clip_.begin();
+    if (clip_part_ == clip_.end())
+        direct_ = nullptr;
 }
 
 qt_draw_context::~qt_draw_context() {
     painter_.restore();
 }
 
+bool qt_draw_context::written(const gfx::rect& r, gfx::point offset, QRgb pixel) {
+    // Wide rectangles go to the engine, whose fill of a row is faster than a plain loop's.
+    constexpr int widest_written = 8;
+    if (direct_ == nullptr || r.w > widest_written)
+        return false;
+    const QRect place(r.x + offset.x + direct_at_.x(), r.y + offset.y + direct_at_.y(), r.w, r.h);
+    const auto fill = [&](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(direct_bits_ + y * direct_stride_) + area.left();
+            std::fill(row, row + area.width(), pixel);
+        }
+    };
+    // The clip is the window less its opaque controls, some dozens of rectangles; a line's next
+    // pixel mostly lies in the one its last pixel did.
+    if (clip_part_->contains(place)) {
+        fill(place);
+        return true;
+    }
+    for (auto part = clip_.begin(); part != clip_.end(); ++part) {
+        const QRect area = place.intersected(*part);
+        if (area.isEmpty())
+            continue;
+        fill(area);
+        clip_part_ = part;
+    }
+    return true;
+}
+
 void qt_draw_context::fill_rect(const gfx::rect& r, gfx::color fill) {
-    if (!r.empty())
+    if (!r.empty() && !written(r, {0, 0}, to_qcolor(fill).rgb()))
         painter_.fillRect(r.x, r.y, r.w, r.h, to_qcolor(fill));
 }
 
@@ -56,10 +113,15 @@ void qt_draw_context::fill_rects(const std::vector<gfx::rect>& rects, gfx::point
                                  gfx::color fill) {
     if (rects.empty())
         return;
-    // One call for all of a shape's rectangles: a call per rectangle costs far more.
+    // One engine call for all of a shape's rectangles that are not written straight: a call per
+    // rectangle costs far more.
+    const QRgb pixel = to_qcolor(fill).rgb();
     rects_.clear();
     for (const gfx::rect& r : rects)
-        rects_.emplace_back(r.x + offset.x, r.y + offset.y, r.w, r.h);
+        if (!written(r, offset, pixel))
+            rects_.emplace_back(r.x + offset.x, r.y + offset.y, r.w, r.h);
+    if (rects_.empty())
+        return;
     painter_.setBrush(to_qcolor(fill));
     painter_.drawRects(rects_.data(), static_cast<int>(rects_.size()));
     painter_.setBrush(Qt::NoBrush);

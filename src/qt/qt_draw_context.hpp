@@ -5,8 +5,10 @@
 #include "gfx/raster.hpp"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 #include <vector>
 
@@ -35,8 +37,21 @@ class qt_draw_context final : public gfx::draw_context {
   private:
     // The rectangles moved by offset.
     void fill_rects(const std::vector<gfx::rect>& rects, gfx::point offset, gfx::color fill);
+    // Whether the rectangle, moved by offset, was written into direct_'s pixels within clip_;
+    // false where it is the engine's to fill.
+    bool written(const gfx::rect& r, gfx::point offset, QRgb pixel);
 
     QPainter& painter_;
+    // The painter's 32-bit image, where it draws at whole pixels with no scale and no clip of the
+    // caller's: its rectangles are then written there straight, or null. direct_at_ is where the
+    // painter's origin lies in the image, clip_ the part of the image this paint may change.
+    QImage* direct_ = nullptr;
+    uchar* direct_bits_ = nullptr;
+    qsizetype direct_stride_ = 0;
+    QPoint direct_at_;
+    QRegion clip_;
+    // The part of clip_ the last rectangle written lay in.
+    QRegion::const_iterator clip_part_ = nullptr;
     // Scratch space kept between calls.
     std::vector<QRect> rects_;
 };
