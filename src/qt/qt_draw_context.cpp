@@ -67,8 +67,7 @@ qt_draw_context::qt_draw_context(QPainter& painter) : painter_(painter) {
     // The engine's own clip: the part of the window this paint is for. Empty for a picture.
     const QRegion system = engine->systemClip();
     clip_ = system.isEmpty() ? QRegion(image->rect()) : system.intersected(image->rect());
-    clip_part_ = clip_.begin();
-    if (clip_part_ == clip_.end())
+    if (clip_.isEmpty())
         direct_ = nullptr;
 }
 
@@ -81,25 +80,29 @@ bool qt_draw_context::written(const gfx::rect& r, gfx::point offset, QRgb pixel)
     constexpr int widest_written = 8;
     if (direct_ == nullptr || r.w > widest_written)
         return false;
-    const QRect place(r.x + offset.x + direct_at_.x(), r.y + offset.y + direct_at_.y(), r.w, r.h);
-    const auto fill = [&](const QRect& area) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(direct_bits_ + y * direct_stride_) + area.left();
-            std::fill(row, row + area.width(), pixel);
+    if (r.empty())
+        return true;
+    const auto fill = [this, pixel](int x, int y, int w, int h) {
+        for (int row = y; row < y + h; ++row) {
+            QRgb* at = reinterpret_cast<QRgb*>(direct_bits_ + row * direct_stride_) + x;
+            std::fill(at, at + w, pixel);
         }
     };
+    const int x = r.x + offset.x + direct_at_.x();
+    const int y = r.y + offset.y + direct_at_.y();
     // The clip is the window less its opaque controls, some dozens of rectangles; a line's next
     // pixel mostly lies in the one its last pixel did.
-    if (clip_part_->contains(place)) {
-        fill(place);
+    if (x >= part_.x && y >= part_.y && x + r.w <= part_.x + part_.w &&
+        y + r.h <= part_.y + part_.h) {
+        fill(x, y, r.w, r.h);
         return true;
     }
-    for (auto part = clip_.begin(); part != clip_.end(); ++part) {
-        const QRect area = place.intersected(*part);
+    for (const QRect& part : clip_) {
+        const QRect area = QRect(x, y, r.w, r.h).intersected(part);
         if (area.isEmpty())
             continue;
-        fill(area);
-        clip_part_ = part;
+        fill(area.x(), area.y(), area.width(), area.height());
+        part_ = {part.x(), part.y(), part.width(), part.height()};
     }
     return true;
 }

@@ -50,8 +50,8 @@ class qt_draw_context final : public gfx::draw_context {
     qsizetype direct_stride_ = 0;
     QPoint direct_at_;
     QRegion clip_;
-    // The part of clip_ the last rectangle written lay in.
-    QRegion::const_iterator clip_part_ = nullptr;
+    // The part of clip_ the last rectangle written lay in; none at first.
+    gfx::rect part_{0, 0, 0, 0};
     // Scratch space kept between calls.
     std::vector<QRect> rects_;
 };
