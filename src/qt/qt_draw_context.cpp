@@ -49,7 +49,9 @@ qt_draw_context::qt_draw_context(QPainter& painter) : painter_(painter) {
     // there directly. The engine paints into the same pixels at once, so what each draws stays in
     // the order it was drawn.
     QPaintEngine* engine = painter_.paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter_.hasClipping())
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter_.hasClipping() ||
+        painter_.opacity() != 1.0 ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver)
         return;
     auto* image = dynamic_cast<QImage*>(engine->paintDevice());
     const QTransform at = painter_.deviceTransform();

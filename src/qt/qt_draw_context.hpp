@@ -42,9 +42,10 @@ class qt_draw_context final : public gfx::draw_context {
     bool written(const gfx::rect& r, gfx::point offset, QRgb pixel);
 
     QPainter& painter_;
-    // The painter's 32-bit image, where it draws at whole pixels with no scale and no clip of the
-    // caller's: its rectangles are then written there straight, or null. direct_at_ is where the
-    // painter's origin lies in the image, clip_ the part of the image this paint may change.
+    // The painter's 32-bit image, where it draws opaquely at whole pixels with no scale and no
+    // clip of the caller's: its rectangles are then written there straight, or null. direct_at_ is
+    // where the painter's origin lies in the image, clip_ the part of the image this paint may
+    // change.
     QImage* direct_ = nullptr;
     uchar* direct_bits_ = nullptr;
     qsizetype direct_stride_ = 0;
