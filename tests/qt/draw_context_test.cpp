@@ -6,7 +6,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -174,20 +176,72 @@ TEST_F(draw_context, point_fonts_take_their_pixel_height_from_the_screen_resolut
     EXPECT_GE(twenty, 27);
 }
 
+kintrel::model::puzzle busy_board(bool solved) {
+    kintrel::model::puzzle game([] { return std::optional<std::uint32_t>(3); });
+    game.degree = 12;
+    game.yellow_bits = 0b1011'0110'1011;
+    game.cyan_bits = 0b1101'1010'0111;
+    game.target_coeffs = kintrel::model::product_coeffs(game.cyan_bits, game.yellow_bits, 12);
+    if (!solved)
+        game.target_coeffs[5] += 2;
+    game.update_total();
+    return game;
+}
+
+// The board's narrow rectangles are written into the image itself, past the paint engine: they
+// must keep to the part of the image the paint is for (a window less its opaque controls) and
+// follow the painter's origin, as the engine's own fills do.
+TEST(draw_context_straight, keeps_to_the_paints_clip_and_follows_the_painters_origin) {
+    const kintrel::model::puzzle game = busy_board(false);
+    const kintrel::view::board_geometry g{50, 30, 28, 12};
+    const auto paint = [&](QImage& image, QPoint origin) {
+        QPainter painter(&image);
+        painter.translate(origin);
+        qt_draw_context dc(painter);
+        kintrel::view::paint_board(dc, game, g, 900, 1100);
+    };
+    QImage whole(910, 1110, QImage::Format_RGB32);
+    whole.fill(Qt::magenta);
+    paint(whole, {3, 7});
+    // Two controls cut out of the paint, one across the board's lines, and a band left out.
+    const QRegion clip = QRegion(0, 0, 910, 1110) - QRegion(300, 200, 120, 40) -
+                         QRegion(150, 500, 60, 300) - QRegion(0, 900, 910, 20);
+    QImage clipped(910, 1110, QImage::Format_RGB32);
+    clipped.fill(Qt::magenta);
+    clipped.paintEngine()->setSystemClip(clip);
+    paint(clipped, {3, 7});
+    long long inside_differ = 0, outside_drawn = 0, inside = 0;
+    for (int y = 0; y < clipped.height(); ++y)
+        for (int x = 0; x < clipped.width(); ++x) {
+            if (clip.contains(QPoint(x, y))) {
+                ++inside;
+                inside_differ += clipped.pixel(x, y) != whole.pixel(x, y);
+            } else {
+                outside_drawn += (clipped.pixel(x, y) & 0xFFFFFF) != 0xFF00FF;
+            }
+        }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(inside_differ, 0);
+    EXPECT_EQ(outside_drawn, 0);
+    // The origin moved the board: nothing was drawn left of x 3 or above y 7.
+    EXPECT_EQ(whole.copy(0, 0, 3, 1110), [] {
+        QImage m(3, 1110, QImage::Format_RGB32);
+        m.fill(Qt::magenta);
+        return m;
+    }());
+    QImage at_zero(910, 1110, QImage::Format_RGB32);
+    at_zero.fill(Qt::magenta);
+    paint(at_zero, {0, 0});
+    EXPECT_EQ(at_zero.copy(0, 0, 900, 1100), whole.copy(3, 7, 900, 1100));
+}
+
 // A busy board, solved and unsolved, shows only the colours of its palette: no pen, fill or
 // text is antialiased.
 TEST_F(draw_context, a_painted_board_has_no_antialiased_pixel) {
     using kintrel::view::palette::background;
     namespace palette = kintrel::view::palette;
     for (const bool solved : {false, true}) {
-        kintrel::model::puzzle game([] { return std::optional<std::uint32_t>(3); });
-        game.degree = 12;
-        game.yellow_bits = 0b1011'0110'1011;
-        game.cyan_bits = 0b1101'1010'0111;
-        game.target_coeffs = kintrel::model::product_coeffs(game.cyan_bits, game.yellow_bits, 12);
-        if (!solved)
-            game.target_coeffs[5] += 2;
-        game.update_total();
+        const kintrel::model::puzzle game = busy_board(solved);
         ASSERT_EQ(game.solved, solved);
         QImage board(900, 1100, QImage::Format_RGB32);
         {
