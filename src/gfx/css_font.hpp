@@ -23,12 +23,11 @@ constexpr int size_pixels(int point_tenths) {
     return point_tenths > 0 ? point_pixels(point_tenths, dpi) : 0;
 }
 
-// The CSS font of a size that size_pixels gave: "bold 13px sans-serif" for 0, "27px sans-serif"
-// for 27.
-inline std::string font(int pixels) {
-    return pixels > 0 ? std::to_string(pixels) + "px " + std::string(face)
-                      : std::string(stock_weight) + " " + std::to_string(stock_pixels) + "px " +
-                            std::string(face);
+// The stock font as a CSS font, "bold 13px sans-serif": the page's script makes the others from
+// their pixels and the face.
+inline std::string stock_font() {
+    return std::string(stock_weight) + " " + std::to_string(stock_pixels) + "px " +
+           std::string(face);
 }
 
 } // namespace kintrel::gfx::css

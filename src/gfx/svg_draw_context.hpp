@@ -19,9 +19,8 @@ class svg_draw_context final : public draw_context {
     bool pen_ready(const pen&) override { return true; }
     void polyline(std::span<const point> points, const pen& p) override;
     // The glyphs at the text's top-left corner in the CSS face and size of gfx/css_font.hpp (size
-    // 0: the stock font). A picture has no measure of its text
-    // before it is shown, so the cell is not filled: draw text only where its cell's colour
-    // already lies.
+    // 0: the stock font). A picture has no measure of its text before it is shown, so the cell is
+    // not filled: draw text only where its cell's colour already lies.
     void text(point at, std::string_view text, int point_tenths, color ink, color cell) override;
 
     // The picture, width by height pixels, shapes in the order they were drawn. Hidden from

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintEngine>
 #include <QStaticText>
 #include <QString>
@@ -62,7 +63,6 @@ qt_draw_context::qt_draw_context(QPainter& painter) : painter_(painter) {
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
         format != QImage::Format_ARGB32)
         return;
-    direct_ = image;
     direct_bits_ = image->bits();
     direct_stride_ = image->bytesPerLine();
     direct_at_ = QPoint(static_cast<int>(at.dx()), static_cast<int>(at.dy()));
@@ -70,7 +70,7 @@ qt_draw_context::qt_draw_context(QPainter& painter) : painter_(painter) {
     const QRegion system = engine->systemClip();
     clip_ = system.isEmpty() ? QRegion(image->rect()) : system.intersected(image->rect());
     if (clip_.isEmpty())
-        direct_ = nullptr;
+        direct_bits_ = nullptr;
 }
 
 qt_draw_context::~qt_draw_context() {
@@ -80,7 +80,7 @@ qt_draw_context::~qt_draw_context() {
 bool qt_draw_context::written(const gfx::rect& r, gfx::point offset, QRgb pixel) {
     // Wide rectangles go to the engine, whose fill of a row is faster than a plain loop's.
     constexpr int widest_written = 8;
-    if (direct_ == nullptr || r.w > widest_written)
+    if (direct_bits_ == nullptr || r.w > widest_written)
         return false;
     if (r.empty())
         return true;

@@ -5,7 +5,6 @@
 #include "gfx/raster.hpp"
 
 #include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
@@ -37,16 +36,15 @@ class qt_draw_context final : public gfx::draw_context {
   private:
     // The rectangles moved by offset.
     void fill_rects(const std::vector<gfx::rect>& rects, gfx::point offset, gfx::color fill);
-    // Whether the rectangle, moved by offset, was written into direct_'s pixels within clip_;
+    // Whether the rectangle, moved by offset, was written into direct_bits_ within clip_;
     // false where it is the engine's to fill.
     bool written(const gfx::rect& r, gfx::point offset, QRgb pixel);
 
     QPainter& painter_;
-    // The painter's 32-bit image, where it draws opaquely at whole pixels with no scale and no
-    // clip of the caller's: its rectangles are then written there straight, or null. direct_at_ is
-    // where the painter's origin lies in the image, clip_ the part of the image this paint may
-    // change.
-    QImage* direct_ = nullptr;
+    // The pixels of the painter's 32-bit image, where it draws opaquely at whole pixels with no
+    // scale and no clip of the caller's: its rectangles are then written there straight; null
+    // otherwise. direct_at_ is where the painter's origin lies in the image, clip_ the part of the
+    // image this paint may change.
     uchar* direct_bits_ = nullptr;
     qsizetype direct_stride_ = 0;
     QPoint direct_at_;

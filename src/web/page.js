@@ -140,10 +140,9 @@ const kintrelPage = {
   // While the module is still on its way the page has time to spare: it reads the store, lays
   // the page out, gives the board's canvas its backing store at the viewport's size, and has the
   // board's fonts made and measured (data-fonts: the sizes besides the stock one; data-stock-font
-  // and data-font-face: what the module's fonts are made of), so the first
-  // board does none of that. All of it at once, as the document is read: in a task of its own it
-  // would wait behind the browser's loading work, and mostly come after the module, in the first
-  // board's time.
+  // and data-font-face: what the module's fonts are made of), so the first board does none of
+  // that. All of it at once, as the document is read: in a task of its own it would wait behind
+  // the browser's loading work, and mostly come after the module, in the first board's time.
   prepare() {
     this.stored_text = kintrelStore.read();
     const board = this.el.board;

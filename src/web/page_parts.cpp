@@ -281,7 +281,7 @@ int main() {
     // module is still on its way. The page's script makes each font from the stock one and the
     // face.
     set("BOARD_FONTS", std::to_string(gfx::css::size_pixels(view::title_tenths)));
-    set("STOCK_FONT", gfx::css::font(0));
+    set("STOCK_FONT", gfx::css::stock_font());
     set("FONT_FACE", std::string(gfx::css::face));
     namespace key = session::stored_level_key;
     // Each key under the company's and the program's names, as the registry path has them.
